@@ -61,10 +61,15 @@ void TirerTerme(Hasard& hasard, int i) {
 }
 
 bool TermeDejaAffiche(int b, int i) {
+    // Every term on show is compared, without a branch per field: the answer
+    // is the same as stopping at the first match, and the loop has no
+    // mispredicted branch but its end.
+    const TTerme& candidat = reserve[b];
+    bool deja = false;
     for (int j = 1; j < i; ++j)
-        if (termes[j] == reserve[b])
-            return true;
-    return false;
+        deja |= (termes[j].coef == candidat.coef) & (termes[j].degre == candidat.degre) &
+                (termes[j].positif == candidat.positif);
+    return deja;
 }
 
 void EffacerListe() {
