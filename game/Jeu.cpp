@@ -55,7 +55,9 @@ void Reinitialiser(Fenetre& fenetre) {
     Refuser(fenetre, 3, {});
 }
 
-void AfficherTerme(Fenetre& fenetre, std::uint8_t i) { fenetre.EcrireTerme(i, TexteTerme(termes[i])); }
+void AfficherTerme(Fenetre& fenetre, std::uint8_t i) {
+    fenetre.EcrireTerme(i, TexteTerme(termes[i]));
+}
 
 void Refuser(Fenetre& fenetre, std::uint8_t n, const std::string& message) {
     // While the message is open the refused picks stay in their slots.
@@ -131,6 +133,8 @@ bool ReponseJuste(const Fenetre& fenetre) {
     return reponse == forme1 || reponse == forme2;
 }
 
-void Feliciter(Fenetre& fenetre) { fenetre.Message(messages::bravo); }
+void Feliciter(Fenetre& fenetre) {
+    fenetre.Message(messages::bravo);
+}
 
 } // namespace jeu

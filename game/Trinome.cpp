@@ -10,7 +10,9 @@ bool DegrePresent(std::int32_t d) {
     return choix3[1].degre == d || choix3[2].degre == d || choix3[3].degre == d;
 }
 
-bool DegresCompatibles3() { return DegrePresent(0) && DegrePresent(1) && DegrePresent(2); }
+bool DegresCompatibles3() {
+    return DegrePresent(0) && DegrePresent(1) && DegrePresent(2);
+}
 
 bool SignesCompatibles3() {
     bool compatibles = true;

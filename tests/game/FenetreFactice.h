@@ -30,9 +30,8 @@ public:
 
     // The state on show.
     std::array<std::string, 10> textesTermes{}; // term label i at index i - 1
-    std::array<bool, 10> termesVisibles{true, true, true, true, true,
-                                        true, true, true, true, true};
-    std::array<std::string, 3> cases{};         // slot k at index k - 1
+    std::array<bool, 10> termesVisibles{true, true, true, true, true, true, true, true, true, true};
+    std::array<std::string, 3> cases{}; // slot k at index k - 1
     bool questionVisible = false;
     bool reponseVisible = false;
     std::string reponse;

@@ -45,7 +45,9 @@ inline bool EstTexteDuJeu(const std::string& texte) {
 // picked, with exactly their labels hidden; accepted, terms and question hidden.
 // The slots also hold the texts of the terms in selection, which the verdicts judge.
 inline std::string EcartsEtat(const FenetreFactice& f) {
-    const auto ecart = [](const std::string& quoi) { return "etape " + std::to_string(etape) + ": " + quoi; };
+    const auto ecart = [](const std::string& quoi) {
+        return "etape " + std::to_string(etape) + ": " + quoi;
+    };
 
     if (etape > 3)
         return ecart("out of range");
@@ -72,7 +74,8 @@ inline std::string EcartsEtat(const FenetreFactice& f) {
             return ecart("question still shown after an acceptance");
         for (std::uint8_t i = 1; i <= 10; ++i)
             if (f.Visible(i))
-                return ecart("term label " + std::to_string(i) + " still shown after an acceptance");
+                return ecart("term label " + std::to_string(i) +
+                             " still shown after an acceptance");
         const std::uint8_t n = f.Case(3).empty() ? 2 : 3;
         for (std::uint8_t k = 1; k <= n; ++k)
             if (f.Case(k) != TexteTerme(selection[k]))

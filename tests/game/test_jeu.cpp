@@ -49,7 +49,9 @@ protected:
         }
     }
     // The calls recorded since position debut.
-    Appels Depuis(std::size_t debut) const { return Appels(f.appels.begin() + debut, f.appels.end()); }
+    Appels Depuis(std::size_t debut) const {
+        return Appels(f.appels.begin() + debut, f.appels.end());
+    }
     int TermesVisibles() const {
         int n = 0;
         for (std::uint8_t i = 1; i <= 10; ++i)
@@ -65,7 +67,9 @@ Appels AppelsAnsi(std::initializer_list<const char*> utf8) {
     return a;
 }
 
-std::string Msg(const char* texte) { return std::string("Message(") + texte + ")"; }
+std::string Msg(const char* texte) {
+    return std::string("Message(") + texte + ")";
+}
 
 TEST_F(Partie, NewListResetsThenWritesTheTermsThenAsksTheQuestion) {
     choix2[1] = Terme("4x²");
@@ -79,13 +83,13 @@ TEST_F(Partie, NewListResetsThenWritesTheTermsThenAsksTheQuestion) {
 
     NouvelleListe(f, hasard);
 
-    EXPECT_EQ(f.appels, AppelsAnsi({"Decocher2()", "Decocher3()", "MontrerReponse(0)",
-                                    "EffacerReponse()", "EcrireCase(1,)", "EcrireCase(2,)",
-                                    "EcrireCase(3,)", "MontrerTermes(1)", "EcrireTerme(1,9x²)",
-                                    "EcrireTerme(2,4)", "EcrireTerme(3,12x)", "EcrireTerme(4,25x²)",
-                                    "EcrireTerme(5,-1)", "EcrireTerme(6,10x)", "EcrireTerme(7,-30x)",
-                                    "EcrireTerme(8,-x²)", "EcrireTerme(9,-20x)",
-                                    "EcrireTerme(10,4x²)", "MontrerQuestion(1)"}));
+    EXPECT_EQ(f.appels,
+              AppelsAnsi({"Decocher2()", "Decocher3()", "MontrerReponse(0)", "EffacerReponse()",
+                          "EcrireCase(1,)", "EcrireCase(2,)", "EcrireCase(3,)", "MontrerTermes(1)",
+                          "EcrireTerme(1,9x²)", "EcrireTerme(2,4)", "EcrireTerme(3,12x)",
+                          "EcrireTerme(4,25x²)", "EcrireTerme(5,-1)", "EcrireTerme(6,10x)",
+                          "EcrireTerme(7,-30x)", "EcrireTerme(8,-x²)", "EcrireTerme(9,-20x)",
+                          "EcrireTerme(10,4x²)", "MontrerQuestion(1)"}));
     EXPECT_EQ(hasard.Tirees(), 30u);
     EXPECT_EQ(etape, 1);
     EXPECT_FALSE(f.coche2 || f.coche3);
@@ -122,7 +126,8 @@ TEST_F(Partie, PickRecordsThenHidesReadsAndWritesTheSlot) {
     Demarrer();
     f.Cocher2();
     ChoisirTerme(f, 4);
-    EXPECT_EQ(f.appels, AppelsAnsi({"Coche2()", "CacherTerme(4)", "LireTerme(4)", "EcrireCase(1,25x²)"}));
+    EXPECT_EQ(f.appels,
+              AppelsAnsi({"Coche2()", "CacherTerme(4)", "LireTerme(4)", "EcrireCase(1,25x²)"}));
     EXPECT_EQ(choix2[1], Terme("25x²"));
     EXPECT_EQ(choix3[1], TTerme{});
     EXPECT_EQ(etape, 2);
@@ -196,10 +201,11 @@ TEST_F(Partie, RefusalShowsItsTextWhileThePicksStandThenStartsAgain) {
         Appels attendus = {"Coche2()"};
         if (n == 3)
             attendus.push_back("Coche3()");
-        attendus.insert(attendus.end(), {"CacherTerme(" + std::to_string(i) + ")",
-                                         "LireTerme(" + std::to_string(i) + ")",
-                                         "EcrireCase(" + std::to_string(n) + "," + textes.back() + ")",
-                                         Msg(c.message), "EcrireCase(1,)", "EcrireCase(2,)"});
+        attendus.insert(attendus.end(),
+                        {"CacherTerme(" + std::to_string(i) + ")",
+                         "LireTerme(" + std::to_string(i) + ")",
+                         "EcrireCase(" + std::to_string(n) + "," + textes.back() + ")",
+                         Msg(c.message), "EcrireCase(1,)", "EcrireCase(2,)"});
         if (n == 3)
             attendus.push_back("EcrireCase(3,)");
         attendus.push_back("MontrerTermes(1)");
@@ -228,13 +234,25 @@ struct CasAcceptation {
 };
 
 const CasAcceptation casAcceptation[] = {
-    {"x² term first", {"2", "c4", "c5"}, "(5x+1)(5x-1)", "(5x-1)(5x+1)",
+    {"x² term first",
+     {"2", "c4", "c5"},
+     "(5x+1)(5x-1)",
+     "(5x-1)(5x+1)",
      {TTerme{true, 5, 2}, TTerme{false, 1, 0}}},
-    {"negative x² term second", {"2", "c2", "c8"}, "(2+x)(2-x)", "(2-x)(2+x)",
+    {"negative x² term second",
+     {"2", "c2", "c8"},
+     "(2+x)(2-x)",
+     "(2-x)(2+x)",
      {TTerme{true, 2, 0}, TTerme{false, 1, 2}}},
-    {"negative constant first", {"2", "c5", "c10"}, "(2x+1)(2x-1)", "(2x-1)(2x+1)",
+    {"negative constant first",
+     {"2", "c5", "c10"},
+     "(2x+1)(2x-1)",
+     "(2x-1)(2x+1)",
      {TTerme{false, 1, 0}, TTerme{true, 2, 2}}},
-    {"trinomial", {"3", "c2", "c1", "c3"}, "(3x+2)²", "(2+3x)²",
+    {"trinomial",
+     {"3", "c2", "c1", "c3"},
+     "(3x+2)²",
+     "(2+3x)²",
      {TTerme{true, 3, 2}, Terme("12x"), TTerme{true, 2, 0}}},
 };
 
@@ -254,7 +272,8 @@ TEST_F(Partie, AcceptanceShowsTheAnswerGroupAndHidesTheRest) {
         const Appels appels = Depuis(debut);
         ASSERT_GE(appels.size(), 4u);
         EXPECT_EQ(Appels(appels.end() - 4, appels.end()),
-                  (Appels{"EcrireCase(" + std::to_string(n) + "," + f.Case(static_cast<std::uint8_t>(n)) + ")",
+                  (Appels{"EcrireCase(" + std::to_string(n) + "," +
+                              f.Case(static_cast<std::uint8_t>(n)) + ")",
                           "MontrerReponse(1)", "MontrerQuestion(0)", "MontrerTermes(0)"}));
         EXPECT_EQ(forme1, Ansi(c.forme1));
         EXPECT_EQ(forme2, Ansi(c.forme2));
@@ -373,14 +392,14 @@ struct CasReponse {
 // The answers accepted for 9x², 12x, 4 are (3x+2)² and (2+3x)²; for 25x², -1 they
 // are (5x+1)(5x-1) and (5x-1)(5x+1). Nothing else, however close.
 const CasReponse casTrinome[] = {
-    {"(3x+2)²", true},   {"(2+3x)²", true},    {"(3x+2)^2", false},  {"(3x+2)2", false},
-    {"(3x + 2)²", false}, {" (3x+2)²", false}, {"(3x+2)² ", false}, {"(3X+2)²", false},
-    {"(2x+3)²", false},  {"(-3x-2)²", false},  {"(3x+2)(3x+2)", false}, {"", false},
+    {"(3x+2)²", true},    {"(2+3x)²", true},   {"(3x+2)^2", false},     {"(3x+2)2", false},
+    {"(3x + 2)²", false}, {" (3x+2)²", false}, {"(3x+2)² ", false},     {"(3X+2)²", false},
+    {"(2x+3)²", false},   {"(-3x-2)²", false}, {"(3x+2)(3x+2)", false}, {"", false},
 };
 const CasReponse casDifference[] = {
-    {"(5x+1)(5x-1)", true},       {"(5x-1)(5x+1)", true},   {"(5x+1)*(5x-1)", false},
-    {"(5x + 1)(5x - 1)", false},  {"(1+5x)(5x-1)", false},  {"(5X+1)(5X-1)", false},
-    {"(5x+1)(5x-1) ", false},     {"(1+5x)(1-5x)", false},  {"", false},
+    {"(5x+1)(5x-1)", true},      {"(5x-1)(5x+1)", true},  {"(5x+1)*(5x-1)", false},
+    {"(5x + 1)(5x - 1)", false}, {"(1+5x)(5x-1)", false}, {"(5X+1)(5X-1)", false},
+    {"(5x+1)(5x-1) ", false},    {"(1+5x)(1-5x)", false}, {"", false},
 };
 
 TEST_F(Partie, ValiderComparesTheTypedTextExactly) {
@@ -416,7 +435,7 @@ struct CasChangement {
     const char* message;          // nullptr: accepted
     std::vector<const char*> vus; // slots while the message is open, or after the acceptance
     const char* forme1;
-    std::vector<TTerme> records;  // choix2 or choix3 after the verdict
+    std::vector<TTerme> records; // choix2 or choix3 after the verdict
 };
 
 const CasChangement casChangement[] = {
@@ -428,11 +447,23 @@ const CasChangement casChangement[] = {
      {"25x²", "-1"},
      "(5x+1)(5x-1)",
      {TTerme{true, 5, 2}, TTerme{false, 1, 0}}},
-    {"3 then 2", {"3", "c8", "2", "c2"}, nullptr, {"-x²", "4"}, "(2+x)(2-x)",
+    {"3 then 2",
+     {"3", "c8", "2", "c2"},
+     nullptr,
+     {"-x²", "4"},
+     "(2+x)(2-x)",
      {TTerme{false, 1, 2}, TTerme{true, 2, 0}}},
-    {"3 then 2, refused", {"3", "c1", "2", "c2"}, messages::signes, {"9x²", "4"}, nullptr,
+    {"3 then 2, refused",
+     {"3", "c1", "2", "c2"},
+     messages::signes,
+     {"9x²", "4"},
+     nullptr,
      {Terme("9x²"), Terme("4")}},
-    {"2 then 3", {"2", "c1", "3", "c3", "c2"}, nullptr, {"9x²", "12x", "4"}, "(3x+2)²",
+    {"2 then 3",
+     {"2", "c1", "3", "c3", "c2"},
+     nullptr,
+     {"9x²", "12x", "4"},
+     "(3x+2)²",
      {TTerme{true, 3, 2}, Terme("12x"), TTerme{true, 2, 0}}},
     {"2 then 3 after a refused triple",
      {"3", "c8", "c3", "c2", "2", "c4", "3", "c6", "c2"},
@@ -474,8 +505,9 @@ TEST_F(Partie, VerdictJudgesTheSlotsWhenTheChoiceChangesMidSelection) {
         } else {
             EXPECT_TRUE(f.messages.empty());
             EXPECT_EQ(etape, 0);
-            EXPECT_EQ(std::vector<std::string>(f.cases.begin(), f.cases.begin() + static_cast<long>(n)),
-                      attendus);
+            EXPECT_EQ(
+                std::vector<std::string>(f.cases.begin(), f.cases.begin() + static_cast<long>(n)),
+                attendus);
             EXPECT_EQ(forme1, Ansi(c.forme1));
             EXPECT_EQ(EcartsAcceptation(f), "");
         }

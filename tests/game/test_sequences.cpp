@@ -25,19 +25,21 @@ namespace {
 class Sequences : public EtatPropre {
 protected:
     FenetreFactice f;
-    std::mt19937 eleve;    // the pupil's choices
-    std::mt19937 tirages;  // the lists
+    std::mt19937 eleve;   // the pupil's choices
+    std::mt19937 tirages; // the lists
     HasardGraine hasard{tirages};
 
     // What the pupil has done since the last list or refusal.
     std::vector<std::uint8_t> choisis;
-    bool choixMelanges = false; // the picks were not all made with one choice
-    bool derniere2 = false;     // the choice of the last pick
+    bool choixMelanges = false;     // the picks were not all made with one choice
+    bool derniere2 = false;         // the choice of the last pick
     std::string reponse1, reponse2; // the answers of the last acceptance
 
     int acceptations = 0, refus = 0, verdictsMelanges = 0, bravos = 0;
 
-    std::size_t Tirer(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(eleve); }
+    std::size_t Tirer(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(eleve);
+    }
 
     void Demarrer() {
         NouvelleListe(f, hasard);
@@ -62,7 +64,8 @@ protected:
         }
         const std::size_t n = deux ? 2 : 3;
         if (choisis.size() >= n) {
-            ASSERT_EQ(f.messages, std::vector<std::string>{deux ? messages::dejaDeux : messages::dejaTrois});
+            ASSERT_EQ(f.messages,
+                      std::vector<std::string>{deux ? messages::dejaDeux : messages::dejaTrois});
             ASSERT_TRUE(f.Visible(i));
             return;
         }
@@ -106,11 +109,21 @@ protected:
     void Taper() {
         std::string t;
         switch (Tirer(6)) {
-        case 0: t = reponse1; break;
-        case 1: t = reponse2; break;
-        case 2: t = reponse1 + " "; break;
-        case 3: t = reponse2.substr(0, reponse2.size() - 1); break;
-        case 4: t = ""; break;
+        case 0:
+            t = reponse1;
+            break;
+        case 1:
+            t = reponse2;
+            break;
+        case 2:
+            t = reponse1 + " ";
+            break;
+        case 3:
+            t = reponse2.substr(0, reponse2.size() - 1);
+            break;
+        case 4:
+            t = "";
+            break;
         default:
             for (std::size_t k = Tirer(8); k > 0; --k)
                 t += "()x+-0123456789\xB2 "[Tirer(17)];
@@ -122,7 +135,8 @@ protected:
         Valider(f);
         const bool juste = f.reponse == reponse1 || f.reponse == reponse2;
         bravos += juste;
-        ASSERT_EQ(f.messages, std::vector<std::string>{juste ? messages::bravo : messages::modifiez});
+        ASSERT_EQ(f.messages,
+                  std::vector<std::string>{juste ? messages::bravo : messages::modifiez});
     }
 
     void Jouer(std::uint32_t graine, int actions) {
