@@ -1,5 +1,5 @@
 #include "exercise/Liste.h"
-#include "tests/commun/HasardFixe.h"
+#include "tests/commun/Hasards.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@ using jeu::racines;
 using jeu::reserve;
 using jeu::termes;
 using jeu::TTerme;
+using jeu::essai::HasardSuite;
 
 namespace {
 
@@ -34,13 +35,10 @@ protected:
 };
 
 TEST_F(Liste, ExempleCommente) {
-    HasardFixe hasard({0.20, 0.21, 0.05, 0.40, 0.10,                                     // bases
-                       0.90, 0.60, 0.30, 0.75, 0.15, 0.55, 0.80, 0.95, 0.05, 0.45, 0.70, // signs
-                       0.20, 0.50, 0.85,                                                 //
-                       0.03, 0.97, 0.25, 0.52, 0.80, 0.04, 0.40, 0.16, 0.31, 0.62, 0.70});
+    HasardSuite hasard(jeu::essai::TiragesExemple());
     jeu::TirerTermes(hasard);
 
-    EXPECT_EQ(hasard.Tires(), 30u);
+    EXPECT_EQ(hasard.Tirees(), 30u);
     EXPECT_EQ(racines.valeurs_, (std::array<std::int32_t, 4>{3, 1, 5, 2}));
 
     const TTerme pool[14] = {{true, 9, 2},  {true, 6, 1},   {false, 30, 1}, {true, 12, 1},
@@ -55,16 +53,16 @@ TEST_F(Liste, ExempleCommente) {
 }
 
 TEST_F(Liste, UneBaseDejaTireeEstTireeANouveau) {
-    HasardFixe hasard({0.20, 0.21, 0.05});
+    HasardSuite hasard({0.20, 0.21, 0.05});
     jeu::TirerRacine(hasard, 1);
     jeu::TirerRacine(hasard, 2);
     EXPECT_EQ(racines[1], 3);
     EXPECT_EQ(racines[2], 1);
-    EXPECT_EQ(hasard.Tires(), 3u);
+    EXPECT_EQ(hasard.Tirees(), 3u);
 }
 
 TEST_F(Liste, BornesDuTirage) {
-    HasardFixe bases({0.0, plusGrandSousUn});
+    HasardSuite bases({0.0, plusGrandSousUn});
     jeu::TirerRacine(bases, 1);
     jeu::TirerRacine(bases, 2);
     EXPECT_EQ(racines[1], 1);
@@ -72,7 +70,7 @@ TEST_F(Liste, BornesDuTirage) {
 
     for (int e = 1; e <= 14; ++e)
         reserve[e] = {true, e, 0};
-    HasardFixe entrees({0.0, plusGrandSousUn});
+    HasardSuite entrees({0.0, plusGrandSousUn});
     jeu::TirerTerme(entrees, 1);
     jeu::TirerTerme(entrees, 2);
     EXPECT_EQ(termes[1], reserve[1]);
@@ -86,7 +84,7 @@ TEST_F(Liste, LeSigneEstNegatifJusquAUnTiersCompris) {
     valeurs.insert(valeurs.end(), std::begin(signes), std::end(signes));
     for (int b = 1; b <= 10; ++b)
         valeurs.push_back(Entree(b));
-    HasardFixe hasard(valeurs);
+    HasardSuite hasard(valeurs);
     jeu::TirerTermes(hasard);
 
     EXPECT_FALSE(reserve[1].positif);
@@ -100,7 +98,7 @@ TEST_F(Liste, AvecLaBaseUnLaReserveTientXCarreEtUn) {
     valeurs.insert(valeurs.end(), 14, 0.9);
     for (int b = 1; b <= 10; ++b)
         valeurs.push_back(Entree(b));
-    HasardFixe hasard(valeurs);
+    HasardSuite hasard(valeurs);
     jeu::TirerTermes(hasard);
 
     EXPECT_EQ(jeu::TexteTerme(reserve[1]), "x\xB2");
@@ -113,12 +111,12 @@ TEST_F(Liste, AvecLaBaseUnLaReserveTientXCarreEtUn) {
 // With the bases 1, 2, 3, 6, entries 4 (2·1·6) and 6 (2·2·3) are both 12x.
 class DoublesProduitsEgaux : public Liste {
 protected:
-    HasardFixe Tirage(double signe6, std::vector<double> entrees) {
+    HasardSuite Tirage(double signe6, std::vector<double> entrees) {
         std::vector<double> valeurs{Base(1), Base(2), Base(3), Base(6)};
         for (int e = 1; e <= 14; ++e)
             valeurs.push_back(e == 6 ? signe6 : 0.9);
         valeurs.insert(valeurs.end(), entrees.begin(), entrees.end());
-        return HasardFixe(valeurs);
+        return HasardSuite(valeurs);
     }
 };
 
@@ -127,10 +125,10 @@ TEST_F(DoublesProduitsEgaux, DeMemeSigneIlsNeSontMontresQuUneFois) {
     std::vector<double> entrees{Entree(4), Entree(6), Entree(1), Entree(2), Entree(3),
                                 Entree(5), Entree(7), Entree(8), Entree(9), Entree(10),
                                 Entree(11)};
-    HasardFixe hasard = Tirage(0.9, entrees);
+    HasardSuite hasard = Tirage(0.9, entrees);
     jeu::TirerTermes(hasard);
 
-    EXPECT_EQ(hasard.Tires(), 4u + 14 + entrees.size());
+    EXPECT_EQ(hasard.Tirees(), 4u + 14 + entrees.size());
     EXPECT_EQ(termes[1], (TTerme{true, 12, 1}));
     EXPECT_EQ(termes[2], reserve[1]);
     EXPECT_EQ(std::count(termes.begin(), termes.end(), TTerme{true, 12, 1}), 1);
@@ -140,10 +138,10 @@ TEST_F(DoublesProduitsEgaux, DeSignesContrairesIlsPeuventEtreMontresTousDeux) {
     std::vector<double> entrees;
     for (int b : {4, 6, 1, 2, 3, 5, 7, 8, 9, 10})
         entrees.push_back(Entree(b));
-    HasardFixe hasard = Tirage(0.1, entrees);
+    HasardSuite hasard = Tirage(0.1, entrees);
     jeu::TirerTermes(hasard);
 
-    EXPECT_EQ(hasard.Tires(), 4u + 14 + 10);
+    EXPECT_EQ(hasard.Tirees(), 4u + 14 + 10);
     EXPECT_EQ(jeu::TexteTerme(termes[1]), "12x");
     EXPECT_EQ(jeu::TexteTerme(termes[2]), "-12x");
 }

@@ -1,5 +1,5 @@
 #include "FenetreFactice.h"
-#include "Hasards.h"
+#include "tests/commun/Hasards.h"
 #include "Invariants.h"
 #include "Outils.h"
 

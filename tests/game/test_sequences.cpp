@@ -3,7 +3,7 @@
 // After every action the window, etape and the picks must agree, and every
 // verdict must be the algebraic one on the terms in the slots.
 #include "FenetreFactice.h"
-#include "Hasards.h"
+#include "tests/commun/Hasards.h"
 #include "Invariants.h"
 #include "Outils.h"
 #include "Polynome.h"
