@@ -1,0 +1,90 @@
+#pragma once
+
+#include "exercise/Hasard.h"
+#include "exercise/Tableau.h"
+#include "game/Fenetre.h"
+#include "window/plateforme/Controles.h"
+#include "window/plateforme/Forme.h"
+
+#include <cstdint>
+#include <string>
+
+namespace jeu {
+
+// The main window: its 25 controls, its event handlers and the window
+// operations through which the game changes and reads it.
+class Tfm : public plateforme::Forme, public Fenetre {
+public:
+    Tfm();
+    ~Tfm() override;
+
+    plateforme::Etiquette* n0 = nullptr;
+    plateforme::Etiquette* n1 = nullptr;
+    plateforme::Etiquette* n2 = nullptr;
+    plateforme::Etiquette* n3 = nullptr;
+    plateforme::Etiquette* n4 = nullptr;
+    plateforme::Etiquette* n5 = nullptr;
+    plateforme::Etiquette* n6 = nullptr;
+    plateforme::Etiquette* n7 = nullptr;
+    plateforme::Etiquette* n8 = nullptr;
+    plateforme::Etiquette* n9 = nullptr;
+    plateforme::Bouton* demar = nullptr;
+    plateforme::ChampTexte* reponse = nullptr;
+    plateforme::ZoneTexte* Memo = nullptr;
+    plateforme::Bouton* quit = nullptr;
+    plateforme::BoutonRadio* RB1 = nullptr;
+    plateforme::BoutonRadio* RB2 = nullptr;
+    plateforme::Etiquette* Label1 = nullptr;
+    plateforme::Bouton* valid = nullptr;
+    plateforme::Etiquette* Label2 = nullptr;
+    plateforme::Etiquette* Label3 = nullptr;
+    plateforme::Etiquette* s1 = nullptr;
+    plateforme::Etiquette* s2 = nullptr;
+    plateforme::Etiquette* s3 = nullptr;
+    plateforme::Bouton* aide = nullptr;
+    plateforme::Bouton* ferm = nullptr;
+
+    void FormCreate(QObject* Sender);
+    void quitClick(QObject* Sender);
+    void demarClick(QObject* Sender);
+    void n0Click(QObject* Sender);
+    void validClick(QObject* Sender);
+    void aideClick(QObject* Sender);
+    void fermClick(QObject* Sender);
+
+    void MontrerTermes(bool visible) override;
+    void MontrerReponse(bool visible) override;
+    void MontrerQuestion(bool visible) override;
+    void EcrireTerme(std::uint8_t i, const std::string& texte) override;
+    void CacherTerme(std::uint8_t i) override;
+    std::string LireTerme(std::uint8_t i) const override;
+    void EcrireCase(std::uint8_t numero, const std::string& texte) override;
+    void EffacerReponse() override;
+    std::string LireReponse() const override;
+    bool Coche2() const override;
+    bool Coche3() const override;
+    void Decocher2() override;
+    void Decocher3() override;
+    void Message(const std::string& texte) override;
+
+    // The source the lists are drawn from: the program's own, seeded by
+    // FormCreate, unless another one is handed in.
+    void ChangerHasard(Hasard& hasard) { hasard_ = &hasard; }
+
+private:
+    void Construire();
+    plateforme::Etiquette* Case(std::uint8_t numero) const;
+
+    HasardProgramme hasardProgramme_;
+    Hasard* hasard_ = &hasardProgramme_;
+};
+
+// The one main window, set as soon as its construction begins.
+extern Tfm* fm;
+// The ten term labels: etiquettes[1] is n0, ... etiquettes[10] is n9.
+extern Tableau<plateforme::Etiquette*, 10> etiquettes;
+
+// Shows or hides the explanation: Memo, then ferm.
+void MontrerExplication(bool visible);
+
+} // namespace jeu

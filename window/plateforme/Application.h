@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace plateforme {
+
+class Forme;
+
+// The application object: sets up what every window of the program shares (the
+// fonts that stand in for the layout's fonts, the program icon, the accessible
+// term labels), owns the forms and runs the event loop.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    // The title of every message box. It comes from the program file's name and
+    // is never set otherwise.
+    QString Titre() const { return titre_; }
+
+    // The program file's name without its folder and without everything from the
+    // first '.' on; the first character unchanged, all the others in lower case.
+    static QString TitreDepuisFichier(const QString& chemin);
+
+    // Creates a form; the first one created is the main form. The application
+    // owns it and destroys it with itself.
+    template <class F> F* CreerForme() {
+        auto forme = std::make_unique<F>();
+        F* resultat = forme.get();
+        formes_.push_back(std::move(forme));
+        return resultat;
+    }
+
+    // Shows the main form maximised and handles events until it closes.
+    int Run();
+
+private:
+    QString titre_;
+    std::vector<std::unique_ptr<Forme>> formes_;
+};
+
+// The one application object.
+Application* application();
+
+} // namespace plateforme

@@ -1,0 +1,130 @@
+#include "Controles.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <limits>
+
+namespace plateforme {
+
+Etiquette::Etiquette(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+}
+
+void Etiquette::SetCaption(const QString& texte) {
+    setText(texte);
+    if (autoSize_)
+        adjustSize();
+}
+
+void Etiquette::SetAutoSize(bool actif) {
+    autoSize_ = actif;
+    if (autoSize_)
+        adjustSize();
+}
+
+void Etiquette::Cliquer() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void Etiquette::mousePressEvent(QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton)
+        enfonce_ = true;
+    QLabel::mousePressEvent(evenement);
+}
+
+void Etiquette::mouseReleaseEvent(QMouseEvent* evenement) {
+    const bool clic = enfonce_ && evenement->button() == Qt::LeftButton &&
+                      rect().contains(evenement->position().toPoint());
+    if (evenement->button() == Qt::LeftButton)
+        enfonce_ = false;
+    QLabel::mouseReleaseEvent(evenement);
+    if (clic)
+        Cliquer();
+}
+
+void Etiquette::hideEvent(QHideEvent* evenement) {
+    enfonce_ = false;
+    QLabel::hideEvent(evenement);
+}
+
+EtiquetteAccessible::EtiquetteAccessible(Etiquette* etiquette)
+    : QAccessibleWidget(etiquette, QAccessible::Button) {}
+
+Etiquette* EtiquetteAccessible::etiquette() const { return static_cast<Etiquette*>(widget()); }
+
+QString EtiquetteAccessible::text(QAccessible::Text quoi) const {
+    if (quoi == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return etiquette()->Caption();
+    return QAccessibleWidget::text(quoi);
+}
+
+QStringList EtiquetteAccessible::actionNames() const {
+    return QStringList{QAccessibleActionInterface::pressAction()};
+}
+
+void EtiquetteAccessible::doAction(const QString& action) {
+    if (action != QAccessibleActionInterface::pressAction())
+        return;
+    // A press reaches the label as a click would: not while it is hidden, nor
+    // while a message box holds the window. The click runs once the assistive
+    // technology has had its answer, since it may open a message box.
+    QPointer<Etiquette> cible = etiquette();
+    QMetaObject::invokeMethod(
+        cible,
+        [cible] {
+            if (cible && cible->isVisible() && cible->isEnabled() &&
+                QApplication::activeModalWidget() == nullptr)
+                cible->Cliquer();
+        },
+        Qt::QueuedConnection);
+}
+
+QAccessibleInterface* EtiquetteAccessible::Fabrique(const QString& classe, QObject* objet) {
+    if (classe != QLatin1String(Etiquette::staticMetaObject.className()))
+        return nullptr;
+    auto* etiquette = qobject_cast<Etiquette*>(objet);
+    if (etiquette == nullptr || !etiquette->OnClick)
+        return nullptr;
+    return new EtiquetteAccessible(etiquette);
+}
+
+Bouton::Bouton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            OnClick(this);
+    });
+}
+
+ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setReadOnly(false);
+}
+
+BoutonRadio::BoutonRadio(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(true); }
+
+void BoutonRadio::Decocher() {
+    // A ticked choice of an exclusive group cannot be unticked as it stands.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+bool BoutonRadio::hitButton(const QPoint& position) const { return rect().contains(position); }
+
+} // namespace plateforme

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+#include <vector>
+
+class QScrollArea;
+
+namespace plateforme {
+
+// A top-level window whose client area scrolls over fixed ranges. Controls lie
+// on the client area at fixed places; the client area grows with the window but
+// never shrinks below the ranges, so a window narrower than the horizontal range
+// scrolls by the difference only, and likewise downwards.
+class Forme : public QWidget {
+public:
+    Forme();
+    ~Forme() override;
+
+    // Where the controls lie.
+    QWidget* Client() const { return client_; }
+    QScrollArea* Defilement() const { return defilement_; }
+
+    // The bounds of the outer frame when the window is not maximised.
+    void DefinirBornes(const QRect& cadre);
+    void DefinirPortees(int horizontale, int verticale);
+
+    // Tab order: the controls in the order given, the first one taking the focus
+    // when the window opens.
+    void OrdonnerTabulation(const std::vector<QWidget*>& controles);
+
+    // The control of that name on the client area, or nullptr.
+    template <class C> C* Trouver(const char* nom) const {
+        return client_->findChild<C*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
+    }
+
+private:
+    QScrollArea* defilement_;
+    QWidget* client_;
+};
+
+} // namespace plateforme
