@@ -1,8 +1,10 @@
-# The two commands of the README: `make run` and `make test`.
+# The README's commands. `make run` and `make test` install what is missing,
+# build and then start the program or run every test.
 BUILD ?= build
 PROGRAMME := $(BUILD)/bin/factorisation
+FUZZ_SECONDES ?= 60
 
-.PHONY: run test deps build bench
+.PHONY: run test deps build check fuzz bench
 
 deps:
 	@bash scripts/dependances.sh
@@ -16,6 +18,19 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --parallel 2
+
+# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer.
+check: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DFACTORISATION_SANITIZE=ON
+	cmake --build $(BUILD)-asan --parallel
+	ctest --test-dir $(BUILD)-asan --output-on-failure --parallel 2
+
+# Each fuzz target for FUZZ_SECONDES, from a copy of the committed seeds.
+fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	    -DFACTORISATION_FUZZ=ON -DFACTORISATION_FENETRE=OFF -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-fuzz --parallel
+	bash tests/fuzz/lancer.sh $(BUILD)-fuzz $(FUZZ_SECONDES)
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_BENCH=ON -DBUILD_TESTING=OFF

@@ -67,8 +67,9 @@ bool TermeDejaAffiche(int b, int i) {
     const TTerme& candidat = reserve[b];
     bool deja = false;
     for (int j = 1; j < i; ++j)
-        deja |= (termes[j].coef == candidat.coef) & (termes[j].degre == candidat.degre) &
-                (termes[j].positif == candidat.positif);
+        deja |= static_cast<int>(termes[j].coef == candidat.coef) &
+                static_cast<int>(termes[j].degre == candidat.degre) &
+                static_cast<int>(termes[j].positif == candidat.positif);
     return deja;
 }
 
