@@ -11,10 +11,10 @@ constexpr char16_t indefini = u'\uFFFD';
 
 // The characters of bytes 0x80 to 0x9F; the rest of the set is Latin-1.
 constexpr std::array<char16_t, 32> speciaux = {
-    u'\u20AC', indefini, u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
-    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', indefini, u'\u017D', indefini,
+    u'\u20AC', indefini,  u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', indefini,  u'\u017D', indefini,
     indefini,  u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
-    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', indefini, u'\u017E', u'\u0178',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', indefini,  u'\u017E', u'\u0178',
 };
 
 char VersOctet(char32_t point) {

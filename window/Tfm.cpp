@@ -26,8 +26,8 @@ enum class Police { Fenetre, Times21Italique };
 enum class Alignement { Gauche, Centre, MarqueAGauche };
 enum class Couleur { DeLaFenetre, Fond, FaceBouton, Systeme };
 
-// One control of the layout. Texts are Windows-1252; places and sizes are in
-// pixels within the client area.
+// One control of the layout. Captions are UTF-8; places and sizes are in pixels
+// within the client area.
 struct Controle {
     const char* nom;
     Genre genre;
@@ -44,16 +44,16 @@ struct Controle {
 
 // The explanation, nine lines, the last one empty.
 constexpr const char* explication =
-    "Cliquez sur D\xE9" "marrer pour commencer.\n"
-    "Dix termes apparaissent.  Le but est d'en trouver 2 ou 3 dont la somme peut "
-    "\xEA" "tre factoris\xE9" "e gr\xE2" "ce \xE0 une identit\xE9 \n"
-    "remarquable. Pour les s\xE9" "lectionnez, cliquez dessus.\n"
-    "Il vous faudra proposer la forme factoris\xE9" "e.\n"
-    "Attention, le programme peut refuser une r\xE9" "ponse correcte pour des raisons de "
-    "pr\xE9" "sentation. Un simple \xE9" "change de \n"
-    "termes peut suffire \xE0 faire accepter la r\xE9" "ponse.\n"
-    "Si vous ne trouvez aucune factorisation possible, cliquez \xE0 nouveau sur D\xE9" "marrer "
-    "pour avoir une autre liste.\n"
+    "Cliquez sur Démarrer pour commencer.\n"
+    "Dix termes apparaissent.  Le but est d'en trouver 2 ou 3 dont la somme peut être "
+    "factorisée grâce à une identité \n"
+    "remarquable. Pour les sélectionnez, cliquez dessus.\n"
+    "Il vous faudra proposer la forme factorisée.\n"
+    "Attention, le programme peut refuser une réponse correcte pour des raisons de "
+    "présentation. Un simple échange de \n"
+    "termes peut suffire à faire accepter la réponse.\n"
+    "Si vous ne trouvez aucune factorisation possible, cliquez à nouveau sur Démarrer pour "
+    "avoir une autre liste.\n"
     "Bonne chance !\n";
 
 using G = Genre;
@@ -64,32 +64,32 @@ using C = Couleur;
 // The controls in the order of creation, which is also their stacking order.
 // clang-format off
 const std::array<Controle, 25> disposition = {{
-//   name      kind            left  top  width height caption                                       font                alignment         auto   colour           tab visible handler
-    {"n0",     G::Label,       168,  144,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"n1",     G::Label,       248,  144,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"n2",     G::Label,       328,  144,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"n3",     G::Label,       408,  144,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"n4",     G::Label,       488,  144,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"n5",     G::Label,       168,  192,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"n6",     G::Label,       248,  192,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"n7",     G::Label,       328,  192,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"n8",     G::Label,       408,  192,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"n9",     G::Label,       488,  192,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  &Tfm::n0Click},
-    {"Label1", G::Label,        40,  264, 260,   18,   "Combien de termes comptez-vous prendre ?",   P::Fenetre,         A::Gauche,        true,  C::DeLaFenetre,  -1, false, nullptr},
-    {"Label2", G::Label,       120,  359, 175,   18,   "Ecrivez la forme factoris\xE9" "e :",        P::Fenetre,         A::Gauche,        true,  C::DeLaFenetre,  -1, false, nullptr},
-    {"Label3", G::Label,       544,  264, 130,   18,   "Termes s\xE9" "lectionn\xE9" "s :",          P::Fenetre,         A::Gauche,        true,  C::DeLaFenetre,  -1, true,  nullptr},
-    {"s1",     G::Label,       496,  288,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  nullptr},
-    {"s2",     G::Label,       576,  288,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  nullptr},
-    {"s3",     G::Label,       656,  288,  65,   25,   "",                                           P::Times21Italique, A::Centre,        false, C::DeLaFenetre,  -1, true,  nullptr},
-    {"reponse",G::Edit,        312,  352, 161,   31,   "",                                           P::Times21Italique, A::Gauche,        true,  C::Fond,          3, false, nullptr},
-    {"demar",  G::Button,      168,   56, 113,   25,   "D\xE9" "marrer",                             P::Fenetre,         A::Centre,        false, C::Systeme,       0, true,  &Tfm::demarClick},
-    {"Memo",   G::Memo,         24,  392, 745,  169,   explication,                                  P::Fenetre,         A::Gauche,        false, C::FaceBouton,    2, false, nullptr},
-    {"quit",   G::Button,      440,   56, 113,   25,   "Quitter",                                    P::Fenetre,         A::Centre,        false, C::Systeme,       5, true,  &Tfm::quitClick},
-    {"RB1",    G::RadioButton, 320,  267,  49,   17,   "2",                                          P::Fenetre,         A::MarqueAGauche, false, C::DeLaFenetre,   6, false, nullptr},
-    {"RB2",    G::RadioButton, 320,  291,  49,   17,   "3",                                          P::Fenetre,         A::MarqueAGauche, false, C::DeLaFenetre,   7, false, nullptr},
-    {"valid",  G::Button,      488,  352, 113,   25,   "Valider",                                    P::Fenetre,         A::Centre,        false, C::Systeme,       4, false, &Tfm::validClick},
-    {"aide",   G::Button,      304,   56, 113,   25,   "Explication",                                P::Fenetre,         A::Centre,        false, C::Systeme,       1, true,  &Tfm::aideClick},
-    {"ferm",   G::Button,      640,  528, 113,   25,   "Fermer",                                     P::Fenetre,         A::Centre,        false, C::Systeme,       8, false, &Tfm::fermClick},
+//   name       kind            left top  width height caption                                     font                alignment         auto   colour          tab visible handler
+    {"n0",      G::Label,       168, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"n1",      G::Label,       248, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"n2",      G::Label,       328, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"n3",      G::Label,       408, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"n4",      G::Label,       488, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"n5",      G::Label,       168, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"n6",      G::Label,       248, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"n7",      G::Label,       328, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"n8",      G::Label,       408, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"n9",      G::Label,       488, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
+    {"Label1",  G::Label,        40, 264,  260,    18, "Combien de termes comptez-vous prendre ?", P::Fenetre,         A::Gauche,        true,  C::DeLaFenetre, -1, false,  nullptr},
+    {"Label2",  G::Label,       120, 359,  175,    18, "Ecrivez la forme factorisée :",            P::Fenetre,         A::Gauche,        true,  C::DeLaFenetre, -1, false,  nullptr},
+    {"Label3",  G::Label,       544, 264,  130,    18, "Termes sélectionnés :",                    P::Fenetre,         A::Gauche,        true,  C::DeLaFenetre, -1, true,   nullptr},
+    {"s1",      G::Label,       496, 288,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   nullptr},
+    {"s2",      G::Label,       576, 288,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   nullptr},
+    {"s3",      G::Label,       656, 288,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   nullptr},
+    {"reponse", G::Edit,        312, 352,  161,    31, "",                                         P::Times21Italique, A::Gauche,        true,  C::Fond,         3, false,  nullptr},
+    {"demar",   G::Button,      168,  56,  113,    25, "Démarrer",                                 P::Fenetre,         A::Centre,        false, C::Systeme,      0, true,   &Tfm::demarClick},
+    {"Memo",    G::Memo,         24, 392,  745,   169, explication,                                P::Fenetre,         A::Gauche,        false, C::FaceBouton,   2, false,  nullptr},
+    {"quit",    G::Button,      440,  56,  113,    25, "Quitter",                                  P::Fenetre,         A::Centre,        false, C::Systeme,      5, true,   &Tfm::quitClick},
+    {"RB1",     G::RadioButton, 320, 267,   49,    17, "2",                                        P::Fenetre,         A::MarqueAGauche, false, C::DeLaFenetre,  6, false,  nullptr},
+    {"RB2",     G::RadioButton, 320, 291,   49,    17, "3",                                        P::Fenetre,         A::MarqueAGauche, false, C::DeLaFenetre,  7, false,  nullptr},
+    {"valid",   G::Button,      488, 352,  113,    25, "Valider",                                  P::Fenetre,         A::Centre,        false, C::Systeme,      4, false,  &Tfm::validClick},
+    {"aide",    G::Button,      304,  56,  113,    25, "Explication",                              P::Fenetre,         A::Centre,        false, C::Systeme,      1, true,   &Tfm::aideClick},
+    {"ferm",    G::Button,      640, 528,  113,    25, "Fermer",                                   P::Fenetre,         A::Centre,        false, C::Systeme,      8, false,  &Tfm::fermClick},
 }};
 // clang-format on
 
@@ -120,7 +120,7 @@ Qt::Alignment AlignementTexte(Alignement alignement) {
 // Builds one control on the client area as the layout gives it.
 QWidget* Creer(Tfm& forme, const Controle& c) {
     QWidget* client = forme.Client();
-    const QString texte = EnUnicode(c.caption);
+    const QString texte = QString::fromUtf8(c.caption);
     plateforme::Evenement clic;
     if (c.clic != nullptr)
         clic = [&forme, h = c.clic](QObject* expediteur) { (forme.*h)(expediteur); };
@@ -262,9 +262,13 @@ void Tfm::FormCreate(QObject* /*Sender*/) {
     }
 }
 
-void Tfm::quitClick(QObject* /*Sender*/) { close(); }
+void Tfm::quitClick(QObject* /*Sender*/) {
+    close();
+}
 
-void Tfm::demarClick(QObject* /*Sender*/) { NouvelleListe(*this, *hasard_); }
+void Tfm::demarClick(QObject* /*Sender*/) {
+    NouvelleListe(*this, *hasard_);
+}
 
 void Tfm::n0Click(QObject* Sender) {
     for (std::uint8_t i = 1; i <= 10; ++i) {
@@ -273,11 +277,17 @@ void Tfm::n0Click(QObject* Sender) {
     }
 }
 
-void Tfm::validClick(QObject* /*Sender*/) { Valider(*this); }
+void Tfm::validClick(QObject* /*Sender*/) {
+    Valider(*this);
+}
 
-void Tfm::aideClick(QObject* /*Sender*/) { MontrerExplication(true); }
+void Tfm::aideClick(QObject* /*Sender*/) {
+    MontrerExplication(true);
+}
 
-void Tfm::fermClick(QObject* /*Sender*/) { MontrerExplication(false); }
+void Tfm::fermClick(QObject* /*Sender*/) {
+    MontrerExplication(false);
+}
 
 void Tfm::MontrerTermes(bool visible) {
     for (std::size_t i = 1; i <= 10; ++i) {
@@ -307,9 +317,13 @@ void Tfm::EcrireTerme(std::uint8_t i, const std::string& texte) {
     etiquettes[i]->SetCaption(EnUnicode(texte));
 }
 
-void Tfm::CacherTerme(std::uint8_t i) { etiquettes[i]->setVisible(false); }
+void Tfm::CacherTerme(std::uint8_t i) {
+    etiquettes[i]->setVisible(false);
+}
 
-std::string Tfm::LireTerme(std::uint8_t i) const { return EnWindows1252(etiquettes[i]->Caption()); }
+std::string Tfm::LireTerme(std::uint8_t i) const {
+    return EnWindows1252(etiquettes[i]->Caption());
+}
 
 plateforme::Etiquette* Tfm::Case(std::uint8_t numero) const {
     return numero == 1 ? s1 : numero == 2 ? s2 : s3;
@@ -319,15 +333,29 @@ void Tfm::EcrireCase(std::uint8_t numero, const std::string& texte) {
     Case(numero)->SetCaption(EnUnicode(texte));
 }
 
-void Tfm::EffacerReponse() { reponse->setText(QString()); }
+void Tfm::EffacerReponse() {
+    reponse->setText(QString());
+}
 
-std::string Tfm::LireReponse() const { return EnWindows1252(reponse->text()); }
+std::string Tfm::LireReponse() const {
+    return EnWindows1252(reponse->text());
+}
 
-bool Tfm::Coche2() const { return RB1->isChecked(); }
-bool Tfm::Coche3() const { return RB2->isChecked(); }
-void Tfm::Decocher2() { RB1->Decocher(); }
-void Tfm::Decocher3() { RB2->Decocher(); }
+bool Tfm::Coche2() const {
+    return RB1->isChecked();
+}
+bool Tfm::Coche3() const {
+    return RB2->isChecked();
+}
+void Tfm::Decocher2() {
+    RB1->Decocher();
+}
+void Tfm::Decocher3() {
+    RB2->Decocher();
+}
 
-void Tfm::Message(const std::string& texte) { plateforme::ShowMessage(EnUnicode(texte)); }
+void Tfm::Message(const std::string& texte) {
+    plateforme::ShowMessage(EnUnicode(texte));
+}
 
 } // namespace jeu

@@ -86,7 +86,7 @@ inline void CliquerA(QWidget* fenetre, QPoint dansFenetre) {
 // A test executable running with the program's own application object.
 #define FENETRE_TEST_MAIN(Classe)                                                                  \
     int main(int argc, char* argv[]) {                                                             \
-        plateforme::Application application(argc, argv);                                          \
+        plateforme::Application application(argc, argv);                                           \
         Classe test;                                                                               \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -32,7 +32,7 @@ std::vector<double> ListeExemple(int fois) {
     return valeurs;
 }
 
-const QStringList termesExemple = {u"9x²"_s, u"4"_s,   u"12x"_s, u"25x²"_s, u"-1"_s,
+const QStringList termesExemple = {u"9x²"_s, u"4"_s,    u"12x"_s, u"25x²"_s, u"-1"_s,
                                    u"10x"_s, u"-30x"_s, u"-x²"_s, u"-20x"_s, u"4x²"_s};
 
 enum class Police { Fenetre, Termes };
@@ -232,7 +232,8 @@ void TestFenetre::disposition() {
 
     const QFontInfo police(controle->font());
     if (p.police == Police::Termes) {
-        QVERIFY2(police.family() == u"Liberation Serif"_s || police.family() == u"Times New Roman"_s,
+        QVERIFY2(police.family() == u"Liberation Serif"_s ||
+                     police.family() == u"Times New Roman"_s,
                  qPrintable(police.family()));
         QCOMPARE(police.pixelSize(), 21);
         QVERIFY(police.italic());
@@ -283,7 +284,8 @@ void TestFenetre::etatAuDepart() {
                                       u"n7"_s, u"n8"_s, u"n9"_s, u"Label3"_s, u"s1"_s, u"s2"_s,
                                       u"s3"_s, u"demar"_s, u"quit"_s, u"aide"_s}));
     for (int i = 1; i <= 10; ++i) {
-        QCOMPARE(static_cast<QWidget*>(jeu::etiquettes[i]), Controle(qPrintable(u"n%1"_s.arg(i - 1))));
+        QCOMPARE(static_cast<QWidget*>(jeu::etiquettes[i]),
+                 Controle(qPrintable(u"n%1"_s.arg(i - 1))));
         QVERIFY(jeu::etiquettes[i]->text().isEmpty());
     }
     QCOMPARE(Cases(), QStringList(3));
@@ -327,10 +329,8 @@ void TestFenetre::defilement() {
         QSize client;
         int horizontal, vertical;
     };
-    const std::array<Cas, 4> cas = {{{{650, 600}, 50, 0},
-                                      {{700, 400}, 0, 0},
-                                      {{900, 350}, 0, 50},
-                                      {{1024, 719}, 0, 0}}};
+    const std::array<Cas, 4> cas = {
+        {{{650, 600}, 50, 0}, {{700, 400}, 0, 0}, {{900, 350}, 0, 50}, {{1024, 719}, 0, 0}}};
     for (const Cas& c : cas) {
         fenetre_->resize(c.client);
         QTRY_COMPARE(zone->horizontalScrollBar()->maximum(), c.horizontal);
@@ -345,7 +345,8 @@ void TestFenetre::exerciceComplet() {
     Cliquer("demar");
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(jeu::etiquettes[i]->text(), termesExemple[i - 1]);
-    QVERIFY(fenetre_->RB1->isVisible() && fenetre_->RB2->isVisible() && fenetre_->Label1->isVisible());
+    QVERIFY(fenetre_->RB1->isVisible() && fenetre_->RB2->isVisible() &&
+            fenetre_->Label1->isVisible());
 
     // No choice ticked yet.
     QCOMPARE(boites_->Pendant([&] { Cliquer("n0"); }),
@@ -473,12 +474,12 @@ void TestFenetre::operationsDansLOrdre_data() {
     const F rien = [](jeu::Tfm&) {};
     QTest::newRow("MontrerReponse(true)") << rien << F([](jeu::Tfm& f) { f.MontrerReponse(true); })
                                           << QStringList{u"+Label2"_s, u"+reponse"_s, u"+valid"_s};
-    QTest::newRow("MontrerReponse(false)")
-        << F([](jeu::Tfm& f) { f.MontrerReponse(true); })
-        << F([](jeu::Tfm& f) { f.MontrerReponse(false); })
-        << QStringList{u"-Label2"_s, u"-reponse"_s, u"-valid"_s};
-    QTest::newRow("MontrerQuestion(true)") << rien << F([](jeu::Tfm& f) { f.MontrerQuestion(true); })
-                                           << QStringList{u"+RB1"_s, u"+RB2"_s, u"+Label1"_s};
+    QTest::newRow("MontrerReponse(false)") << F([](jeu::Tfm& f) { f.MontrerReponse(true); })
+                                           << F([](jeu::Tfm& f) { f.MontrerReponse(false); })
+                                           << QStringList{u"-Label2"_s, u"-reponse"_s, u"-valid"_s};
+    QTest::newRow("MontrerQuestion(true)")
+        << rien << F([](jeu::Tfm& f) { f.MontrerQuestion(true); })
+        << QStringList{u"+RB1"_s, u"+RB2"_s, u"+Label1"_s};
     QTest::newRow("MontrerExplication(true)")
         << rien << F([](jeu::Tfm&) { jeu::MontrerExplication(true); })
         << QStringList{u"+Memo"_s, u"+ferm"_s};
@@ -486,26 +487,21 @@ void TestFenetre::operationsDansLOrdre_data() {
         << F([](jeu::Tfm&) { jeu::MontrerExplication(true); })
         << F([](jeu::Tfm&) { jeu::MontrerExplication(false); })
         << QStringList{u"-Memo"_s, u"-ferm"_s};
-    QTest::newRow("MontrerTermes(true) after two picks")
-        << F([](jeu::Tfm& f) {
-               f.CacherTerme(8);
-               f.CacherTerme(3);
-           })
-        << F([](jeu::Tfm& f) { f.MontrerTermes(true); }) << QStringList{u"+n2"_s, u"+n7"_s};
+    QTest::newRow("MontrerTermes(true) after two picks") << F([](jeu::Tfm& f) {
+        f.CacherTerme(8);
+        f.CacherTerme(3);
+    }) << F([](jeu::Tfm& f) { f.MontrerTermes(true); }) << QStringList{u"+n2"_s, u"+n7"_s};
     QTest::newRow("MontrerTermes(false) with one hidden")
         << F([](jeu::Tfm& f) { f.CacherTerme(1); })
         << F([](jeu::Tfm& f) { f.MontrerTermes(false); })
         << QStringList{u"-n1"_s, u"-n2"_s, u"-n3"_s, u"-n4"_s, u"-n5"_s,
                        u"-n6"_s, u"-n7"_s, u"-n8"_s, u"-n9"_s};
-    QTest::newRow("texts change no visibility")
-        << rien
-        << F([](jeu::Tfm& f) {
-               f.EcrireTerme(4, "-144x\xB2");
-               f.EcrireCase(3, "9");
-               f.EffacerReponse();
-               f.Decocher2();
-           })
-        << QStringList();
+    QTest::newRow("texts change no visibility") << rien << F([](jeu::Tfm& f) {
+        f.EcrireTerme(4, "-144x\xB2");
+        f.EcrireCase(3, "9");
+        f.EffacerReponse();
+        f.Decocher2();
+    }) << QStringList();
 }
 
 // Records which controls are shown and hidden, in order.
@@ -608,6 +604,9 @@ void TestFenetre::fermetureDansToutEtat() {
             fenetre_->windowHandle()->close();
         else
             Cliquer("quit");
+        // A window still open would leave the loop running: end it as a failure.
+        if (fenetre_->isVisible())
+            QCoreApplication::exit(1);
     });
     const QStringList messages = boites_->Pendant([] { QCOMPARE(QApplication::exec(), 0); });
     QCOMPARE(messages, QStringList());
@@ -673,8 +672,9 @@ void TestFenetre::accessibilite() {
             QCOMPARE(interface->text(QAccessible::Value), u"(x"_s);
         } else if (qobject_cast<QPlainTextEdit*>(controle)) {
             QVERIFY(interface->textInterface() != nullptr);
-            QCOMPARE(interface->textInterface()->text(0, interface->textInterface()->characterCount()),
-                     fenetre_->Memo->toPlainText());
+            QCOMPARE(
+                interface->textInterface()->text(0, interface->textInterface()->characterCount()),
+                fenetre_->Memo->toPlainText());
         } else {
             QCOMPARE(interface->text(QAccessible::Name), Caption(controle));
         }
@@ -696,7 +696,8 @@ void TestFenetre::accessibilite() {
         while (!aVoir.isEmpty()) {
             QAccessibleInterface* i = aVoir.takeFirst();
             const bool montre = !i->state().invisible;
-            if (montre && (i->role() == QAccessible::StaticText || i->role() == QAccessible::Button))
+            if (montre &&
+                (i->role() == QAccessible::StaticText || i->role() == QAccessible::Button))
                 nomsVus << i->text(QAccessible::Name);
             for (int k = 0; k < i->childCount(); ++k)
                 aVoir << i->child(k);

@@ -23,10 +23,12 @@ private slots:
     void boiteMessageLongueRetourALaLigne();
     void clicEtiquette_data();
     void clicEtiquette();
-    void decocherNeCochePasLAutre();
+    void boutonRadio();
 };
 
-void TestPlateforme::cleanup() { QVERIFY2(!BoiteRestee(), "a message box was left open"); }
+void TestPlateforme::cleanup() {
+    QVERIFY2(!BoiteRestee(), "a message box was left open");
+}
 
 void TestPlateforme::titreDepuisFichier_data() {
     QTest::addColumn<QString>("chemin");
@@ -35,7 +37,8 @@ void TestPlateforme::titreDepuisFichier_data() {
     QTest::newRow("installed") << u"/usr/bin/factorisation"_s << u"factorisation"_s;
     QTest::newRow("first dot") << u"a.b.c"_s << u"a"_s;
     QTest::newRow("dot in the folder only") << u"/opt/jeu.2/QuadraMo"_s << u"Quadramo"_s;
-    QTest::newRow("first letter kept small") << u"/tmp/eXERCICE"_s << u"eXERCICE"_s.left(1) + u"xercice"_s;
+    QTest::newRow("first letter kept small")
+        << u"/tmp/eXERCICE"_s << u"eXERCICE"_s.left(1) + u"xercice"_s;
     QTest::newRow("accented") << u"/opt/ÉCOLE.bin"_s << u"École"_s;
     QTest::newRow("leading dot") << u"/home/x/.cache"_s << QString();
     QTest::newRow("empty") << QString() << QString();
@@ -91,14 +94,15 @@ void TestPlateforme::boiteMessage() {
         QCOMPARE(boite->escapeButton(), static_cast<QAbstractButton*>(ok));
         QCOMPARE(boite->icon(), QMessageBox::NoIcon);
         QCOMPARE(boite->text(), u"Vous avez déjà sélectionné deux termes."_s);
-        QCOMPARE(boite->windowTitle(),
-                 plateforme::Application::TitreDepuisFichier(QCoreApplication::applicationFilePath()));
+        QCOMPARE(boite->windowTitle(), plateforme::Application::TitreDepuisFichier(
+                                           QCoreApplication::applicationFilePath()));
         QCOMPARE(boite->windowTitle(), u"test_window_plateforme"_s);
         QVERIFY(boite->isModal());
         QCOMPARE(boite->windowModality(), Qt::ApplicationModal);
         // Centred on the screen.
         const QPoint ecart = boite->frameGeometry().center() - boite->screen()->geometry().center();
-        QVERIFY2(ecart.manhattanLength() <= 2, qPrintable(u"%1,%2"_s.arg(ecart.x()).arg(ecart.y())));
+        QVERIFY2(ecart.manhattanLength() <= 2,
+                 qPrintable(u"%1,%2"_s.arg(ecart.x()).arg(ecart.y())));
         // The window takes no clicks meanwhile.
         CliquerA(&fenetre, bouton->geometry().center());
         QCOMPARE(clics, 0);
@@ -125,7 +129,8 @@ void TestPlateforme::boiteMessageLongueRetourALaLigne() {
         boite->button(QMessageBox::Ok)->click();
     });
     veille.start();
-    plateforme::ShowMessage(u"Les coefficients des termes ne sont pas compatibles. "_s.repeated(20));
+    plateforme::ShowMessage(
+        u"Les coefficients des termes ne sont pas compatibles. "_s.repeated(20));
     QVERIFY(largeurLibelle > demiEcran / 2);
     QVERIFY2(largeurLibelle <= demiEcran, qPrintable(QString::number(largeurLibelle)));
 }
@@ -138,7 +143,8 @@ void TestPlateforme::clicEtiquette_data() {
     QTest::newRow("press and release inside") << QPoint(30, 12) << QPoint(30, 12) << true << 1;
     QTest::newRow("released elsewhere inside") << QPoint(2, 2) << QPoint(60, 22) << true << 1;
     QTest::newRow("released outside") << QPoint(30, 12) << QPoint(90, 12) << true << 0;
-    QTest::newRow("pressed outside, released inside") << QPoint(90, 12) << QPoint(30, 12) << true << 0;
+    QTest::newRow("pressed outside, released inside")
+        << QPoint(90, 12) << QPoint(30, 12) << true << 0;
     QTest::newRow("hidden") << QPoint(30, 12) << QPoint(30, 12) << false << 0;
 }
 
@@ -166,7 +172,7 @@ void TestPlateforme::clicEtiquette() {
     QCOMPARE(recus, clics);
 }
 
-void TestPlateforme::decocherNeCochePasLAutre() {
+void TestPlateforme::boutonRadio() {
     QWidget fenetre;
     auto* deux = new plateforme::BoutonRadio(&fenetre);
     auto* trois = new plateforme::BoutonRadio(&fenetre);
@@ -177,8 +183,15 @@ void TestPlateforme::decocherNeCochePasLAutre() {
     QVERIFY(!deux->isChecked() && !trois->isChecked());
     deux->Decocher();
     QVERIFY(!deux->isChecked() && !trois->isChecked());
-    deux->setChecked(true);
-    QVERIFY(deux->isChecked() && trois->autoExclusive());
+    QVERIFY(trois->autoExclusive());
+
+    // The whole rectangle takes clicks, far right of the caption too.
+    deux->setText(u"2"_s);
+    deux->setGeometry(10, 10, 49, 17);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    CliquerA(&fenetre, QPoint(10 + 46, 10 + 8));
+    QVERIFY(deux->isChecked());
 }
 
 FENETRE_TEST_MAIN(TestPlateforme)

@@ -23,12 +23,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     unique = this;
     const QString fichier = applicationFilePath();
     titre_ = TitreDepuisFichier(fichier.isEmpty() && argc > 0 ? QString::fromLocal8Bit(argv[0])
-                                                               : fichier);
+                                                              : fichier);
 
     // The layout names the fonts of its platform; these stand in where they are
     // missing: Liberation Serif has the metrics of Times New Roman, Comic Neue
     // the design of Comic Sans MS.
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 
     setWindowIcon(QIcon(QPixmap(programme_xpm)));
@@ -59,6 +60,8 @@ int Application::Run() {
     return exec();
 }
 
-Application* application() { return unique; }
+Application* application() {
+    return unique;
+}
 
 } // namespace plateforme

@@ -56,7 +56,9 @@ void Etiquette::hideEvent(QHideEvent* evenement) {
 EtiquetteAccessible::EtiquetteAccessible(Etiquette* etiquette)
     : QAccessibleWidget(etiquette, QAccessible::Button) {}
 
-Etiquette* EtiquetteAccessible::etiquette() const { return static_cast<Etiquette*>(widget()); }
+Etiquette* EtiquetteAccessible::etiquette() const {
+    return static_cast<Etiquette*>(widget());
+}
 
 QString EtiquetteAccessible::text(QAccessible::Text quoi) const {
     if (quoi == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -116,7 +118,9 @@ ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(false);
 }
 
-BoutonRadio::BoutonRadio(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(true); }
+BoutonRadio::BoutonRadio(QWidget* parent) : QRadioButton(parent) {
+    setAutoExclusive(true);
+}
 
 void BoutonRadio::Decocher() {
     // A ticked choice of an exclusive group cannot be unticked as it stands.
@@ -125,6 +129,8 @@ void BoutonRadio::Decocher() {
     setAutoExclusive(true);
 }
 
-bool BoutonRadio::hitButton(const QPoint& position) const { return rect().contains(position); }
+bool BoutonRadio::hitButton(const QPoint& position) const {
+    return rect().contains(position);
+}
 
 } // namespace plateforme
