@@ -159,7 +159,7 @@ private:
     }
     void Taper(const QString& texte) {
         Cliquer("reponse");
-        QCOMPARE(QApplication::focusWidget(), fenetre_->reponse);
+        QCOMPARE(fenetre_->focusWidget(), fenetre_->reponse);
         fenetre_->reponse->selectAll();
         QTest::keyClick(fenetre_->reponse, Qt::Key_Delete);
         QTest::keyClicks(fenetre_->reponse, texte);
@@ -190,7 +190,12 @@ void TestFenetre::init() {
     QCOMPARE(jeu::fm, fenetre_);
     fenetre_->ChangerHasard(*hasard_);
     fenetre_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+    // Checks on focus read the window's own focus control, which holds under a
+    // bare X server too, where the window may never become active.
+    if (QGuiApplication::platformName() == u"offscreen"_s)
+        QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+    else
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre_));
 }
 
 void TestFenetre::cleanup() {
@@ -293,11 +298,11 @@ void TestFenetre::etatAuDepart() {
     QVERIFY(!fenetre_->RB2->isChecked());
 
     // Focus on "Démarrer"; Tab passes over the hidden controls.
-    QCOMPARE(QApplication::focusWidget(), fenetre_->demar);
+    QCOMPARE(fenetre_->focusWidget(), fenetre_->demar);
     const std::array<QWidget*, 3> tour = {fenetre_->aide, fenetre_->quit, fenetre_->demar};
     for (QWidget* suivant : tour) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), suivant);
+        QTest::keyClick(fenetre_->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(fenetre_->focusWidget(), suivant);
     }
 
     // An empty term label takes clicks before any list.
@@ -544,13 +549,13 @@ void TestFenetre::explicationIndependanteDuJeu() {
 
     // The pupil's edits stay; Enter makes a new line, Tab leaves the box.
     QTest::mouseClick(fenetre_->Memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(QApplication::focusWidget(), fenetre_->Memo);
+    QCOMPARE(fenetre_->focusWidget(), fenetre_->Memo);
     fenetre_->Memo->moveCursor(QTextCursor::End);
     QTest::keyClicks(fenetre_->Memo, u"essai"_s);
     QTest::keyClick(fenetre_->Memo, Qt::Key_Return);
     QTest::keyClicks(fenetre_->Memo, u"fin"_s);
     QTest::keyClick(fenetre_->Memo, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != fenetre_->Memo);
+    QVERIFY(fenetre_->focusWidget() != fenetre_->Memo);
     const QString edite = fenetre_->Memo->toPlainText();
     QVERIFY(edite.endsWith(u"Bonne chance !\nessai\nfin"_s));
 
