@@ -22,8 +22,12 @@ namespace {
 #include "window/icons/fenetre.xpm"
 
 enum class Genre { Label, Button, Edit, Memo, RadioButton };
+// Fenetre: the window's font, Comic Sans MS 13; Times21Italique: Times New Roman 21, italic.
 enum class Police { Fenetre, Times21Italique };
+// MarqueAGauche: the caption right of the radio mark.
 enum class Alignement { Gauche, Centre, MarqueAGauche };
+// DeLaFenetre: the window's colour; Fond: the colour of edit boxes; FaceBouton:
+// the colour of button faces; Systeme: the platform's own drawing.
 enum class Couleur { DeLaFenetre, Fond, FaceBouton, Systeme };
 
 // One control of the layout. Captions are UTF-8; places and sizes are in pixels
