@@ -3,3 +3,8 @@
 set -euo pipefail
 build=${1:-build-bench}
 "$build/bin/bench_liste" --benchmark_min_time=0.5
+if [ -x "$build/bin/mesure_fenetre" ]; then
+    echo
+    "$build/bin/mesure_fenetre" 20 "$build/bin/factorisation" "$build/bin/demarrage_programme" \
+        "$build/bin/fenetre_nue" "$build/bin/fenetre_nue texte"
+fi
