@@ -19,11 +19,12 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --parallel 2
 
-# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
 check: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DFACTORISATION_SANITIZE=ON
 	cmake --build $(BUILD)-asan --parallel
-	ctest --test-dir $(BUILD)-asan --output-on-failure --parallel 2
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --test-dir $(BUILD)-asan --output-on-failure --parallel 2
 
 # Each fuzz target for FUZZ_SECONDES, from a copy of the committed seeds.
 fuzz: deps
