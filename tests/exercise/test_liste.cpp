@@ -39,7 +39,7 @@ TEST_F(Liste, ExempleCommente) {
     jeu::TirerTermes(hasard);
 
     EXPECT_EQ(hasard.Tirees(), 30u);
-    EXPECT_EQ(racines.valeurs_, (std::array<std::int32_t, 4>{3, 1, 5, 2}));
+    EXPECT_EQ(racines.valeurs, (std::array<std::int32_t, 4>{3, 1, 5, 2}));
 
     const TTerme pool[14] = {{true, 9, 2},  {true, 6, 1},   {false, 30, 1}, {true, 12, 1},
                              {false, 1, 2}, {true, 10, 1},  {true, 4, 1},   {true, 25, 2},
