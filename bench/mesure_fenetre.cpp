@@ -11,12 +11,12 @@
 // wake-ups (voluntary context switches) it uses meanwhile are read from /proc.
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -135,7 +135,8 @@ std::pair<long long, long long> Activite(pid_t pid) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s <rounds> <installed program> <program> <floor> [<floor> ...]\n",
+        std::fprintf(stderr,
+                     "usage: %s <rounds> <installed program> <program> <floor> [<floor> ...]\n",
                      argv[0]);
         return 2;
     }

@@ -8,6 +8,8 @@ std::uint32_t GrainHorloge(std::chrono::system_clock::time_point instant) {
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(depuisMinuit).count());
 }
 
-std::uint32_t GrainHorloge() { return GrainHorloge(std::chrono::system_clock::now()); }
+std::uint32_t GrainHorloge() {
+    return GrainHorloge(std::chrono::system_clock::now());
+}
 
 } // namespace jeu

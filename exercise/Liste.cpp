@@ -11,7 +11,9 @@ namespace {
 // Pool entries 1 to 10 in the order of the pairs (j, k), j <= k: the squares
 // are in x², the double products in x; entries 11 to 14 are the squares again,
 // as constants.
-bool EstCarre(int e) { return e == 1 || e == 5 || e == 8 || e == 10; }
+bool EstCarre(int e) {
+    return e == 1 || e == 5 || e == 8 || e == 10;
+}
 
 } // namespace
 

@@ -11,7 +11,8 @@ using namespace std::chrono;
 
 TEST(HasardProgramme, ResteDansZeroUn) {
     EXPECT_EQ(jeu::HasardProgramme::VersReel(0), 0.0);
-    const double plusGrand = jeu::HasardProgramme::VersReel(std::numeric_limits<std::uint64_t>::max());
+    const double plusGrand =
+        jeu::HasardProgramme::VersReel(std::numeric_limits<std::uint64_t>::max());
     EXPECT_LT(plusGrand, 1.0);
     EXPECT_EQ(plusGrand, std::nextafter(1.0, 0.0));
 }

@@ -18,9 +18,15 @@ namespace {
 const double plusGrandSousUn = std::nextafter(1.0, 0.0);
 
 // The value that the generator turns into v when it draws among n whole numbers.
-double Vers(int v, int n) { return (v - 0.5) / n; }
-double Base(int v) { return Vers(v, 12); }
-double Entree(int b) { return Vers(b, 14); }
+double Vers(int v, int n) {
+    return (v - 0.5) / n;
+}
+double Base(int v) {
+    return Vers(v, 12);
+}
+double Entree(int b) {
+    return Vers(b, 14);
+}
 
 std::vector<std::string> Textes() {
     std::vector<std::string> textes;
@@ -41,10 +47,10 @@ TEST_F(Liste, ExempleCommente) {
     EXPECT_EQ(hasard.Tirees(), 30u);
     EXPECT_EQ(racines.valeurs, (std::array<std::int32_t, 4>{3, 1, 5, 2}));
 
-    const TTerme pool[14] = {{true, 9, 2},  {true, 6, 1},   {false, 30, 1}, {true, 12, 1},
-                             {false, 1, 2}, {true, 10, 1},  {true, 4, 1},   {true, 25, 2},
+    const TTerme pool[14] = {{true, 9, 2},   {true, 6, 1},  {false, 30, 1}, {true, 12, 1},
+                             {false, 1, 2},  {true, 10, 1}, {true, 4, 1},   {true, 25, 2},
                              {false, 20, 1}, {true, 4, 2},  {true, 9, 0},   {false, 1, 0},
-                             {true, 25, 0}, {true, 4, 0}};
+                             {true, 25, 0},  {true, 4, 0}};
     for (int e = 1; e <= 14; ++e)
         EXPECT_EQ(reserve[e], pool[e - 1]) << "entry " << e;
 
@@ -79,8 +85,8 @@ TEST_F(Liste, BornesDuTirage) {
 
 TEST_F(Liste, LeSigneEstNegatifJusquAUnTiersCompris) {
     std::vector<double> valeurs{Base(1), Base(2), Base(3), Base(4)};
-    const double signes[14] = {0.0, 1.0 / 3, 0.34, plusGrandSousUn, 0.9, 0.9, 0.9,
-                               0.9, 0.9,     0.9,  0.9,             0.9, 0.9, 0.9};
+    const double signes[14] = {
+        0.0, 1.0 / 3, 0.34, plusGrandSousUn, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9};
     valeurs.insert(valeurs.end(), std::begin(signes), std::end(signes));
     for (int b = 1; b <= 10; ++b)
         valeurs.push_back(Entree(b));
@@ -122,9 +128,8 @@ protected:
 
 TEST_F(DoublesProduitsEgaux, DeMemeSigneIlsNeSontMontresQuUneFois) {
     // Entry 6 is drawn again right after entry 4: refused, as the same term.
-    std::vector<double> entrees{Entree(4), Entree(6), Entree(1), Entree(2), Entree(3),
-                                Entree(5), Entree(7), Entree(8), Entree(9), Entree(10),
-                                Entree(11)};
+    std::vector<double> entrees{Entree(4), Entree(6), Entree(1), Entree(2),  Entree(3), Entree(5),
+                                Entree(7), Entree(8), Entree(9), Entree(10), Entree(11)};
     HasardSuite hasard = Tirage(0.9, entrees);
     jeu::TirerTermes(hasard);
 
@@ -168,8 +173,7 @@ TEST_F(Liste, ProprietesDeToutesLesListes) {
             bool produitDeBases = false;
             for (std::int32_t r : bases)
                 for (std::int32_t s : bases)
-                    if (t.degre == 1 ? r != s && t.coef == 2 * r * s
-                                     : r == s && t.coef == r * s)
+                    if (t.degre == 1 ? r != s && t.coef == 2 * r * s : r == s && t.coef == r * s)
                         produitDeBases = true;
             ASSERT_TRUE(produitDeBases) << jeu::TexteTerme(t) << " in list " << n;
             ASSERT_TRUE(t.degre >= 0 && t.degre <= 2);

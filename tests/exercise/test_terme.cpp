@@ -13,10 +13,10 @@ struct Cas {
 
 // x² is the two bytes 'x', 0xB2.
 const Cas cas[] = {
-    {{true, 4, 2}, "4x\xB2"},    {{false, 4, 2}, "-4x\xB2"}, {{true, 1, 2}, "x\xB2"},
-    {{false, 1, 2}, "-x\xB2"},   {{true, 144, 2}, "144x\xB2"}, {{true, 12, 1}, "12x"},
-    {{false, 264, 1}, "-264x"},  {{true, 1, 1}, "x"},         {{false, 1, 1}, "-x"},
-    {{true, 9, 0}, "9"},         {{false, 25, 0}, "-25"},     {{true, 1, 0}, "1"},
+    {{true, 4, 2}, "4x\xB2"},   {{false, 4, 2}, "-4x\xB2"},   {{true, 1, 2}, "x\xB2"},
+    {{false, 1, 2}, "-x\xB2"},  {{true, 144, 2}, "144x\xB2"}, {{true, 12, 1}, "12x"},
+    {{false, 264, 1}, "-264x"}, {{true, 1, 1}, "x"},          {{false, 1, 1}, "-x"},
+    {{true, 9, 0}, "9"},        {{false, 25, 0}, "-25"},      {{true, 1, 0}, "1"},
     {{false, 1, 0}, "-1"},
 };
 

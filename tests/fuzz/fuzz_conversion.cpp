@@ -20,7 +20,9 @@ void Echec(const char* quoi) {
     std::abort();
 }
 
-bool Indefini(unsigned char o) { return o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 || o == 0x9D; }
+bool Indefini(unsigned char o) {
+    return o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 || o == 0x9D;
+}
 
 // The 251 characters of Windows-1252 and their bytes, from Qt's codec.
 const QHash<uint, char>& Jeu1252() {

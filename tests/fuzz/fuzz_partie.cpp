@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     essai::FenetreFactice fenetre;
 
     while (donnees.remaining_bytes() > 0) {
-        const auto action = static_cast<Action>(donnees.ConsumeIntegralInRange<int>(0, nombreActions - 1));
+        const auto action =
+            static_cast<Action>(donnees.ConsumeIntegralInRange<int>(0, nombreActions - 1));
         const std::uint8_t etapeAvant = etape;
         const std::size_t messagesAvant = fenetre.messages.size();
         ++totaux.actions;
@@ -111,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         for (std::size_t m = messagesAvant; m < fenetre.messages.size(); ++m) {
             if (!essai::EstTexteDuJeu(fenetre.messages[m]))
                 Echec("message that is none of the game's texts", fenetre.messages[m]);
-            if (fenetre.messages[m] == messages::degres || fenetre.messages[m] == messages::signes ||
+            if (fenetre.messages[m] == messages::degres ||
+                fenetre.messages[m] == messages::signes ||
                 fenetre.messages[m] == messages::coefficients)
                 ++totaux.refus;
         }

@@ -72,7 +72,7 @@ std::string EcartFormes(const Polynome& somme) {
 
 class Algebre : public EtatPropre {};
 
-TEST_F(Algebre, PairIsAcceptedExactlyWhenItIsADifferenceOfTwoSquares) {
+TEST_F(Algebre, UnePaireEstAccepteeSeulementSiCEstUneDifferenceDeDeuxCarres) {
     const std::vector<TTerme> termes = TermesPossibles();
     Fautes fautes;
     int acceptees = 0;
@@ -104,7 +104,7 @@ TEST_F(Algebre, PairIsAcceptedExactlyWhenItIsADifferenceOfTwoSquares) {
     EXPECT_EQ(acceptees, 2 * 2 * 12 * 12);
 }
 
-TEST_F(Algebre, TripleIsAcceptedExactlyWhenItIsAPerfectSquareTrinomial) {
+TEST_F(Algebre, UnTripletEstAccepteSeulementSiCEstUnCarreParfait) {
     const std::vector<TTerme> termes = TermesPossibles();
     std::vector<std::array<long long, 3>> valeurs; // constant, x, x² of each term
     for (const TTerme& t : termes) {

@@ -53,7 +53,7 @@ const CasVerdict2 casVerdict2[] = {
     {"-12x", "4x²", messages::degres},
 };
 
-TEST_F(Difference, VerdictGivesTheTextOfTheFirstRuleBrokenAndChangesNothing) {
+TEST_F(Difference, LeVerdictDonneLeTexteDeLaPremiereRegleEnfreinteEtNeChangeRien) {
     for (const CasVerdict2& c : casVerdict2) {
         SCOPED_TRACE(std::string(c.premier) + " then " + c.second);
         Choisir(c.premier, c.second);
@@ -88,7 +88,7 @@ const CasFormes2 casFormes2[] = {
     {"4x²", "-4", "(2x+2)(2x-2)", "(2x-2)(2x+2)"},
 };
 
-TEST_F(Difference, AnswersOfAnAcceptedPair) {
+TEST_F(Difference, ReponsesDUnePaireAcceptee) {
     for (const CasFormes2& c : casFormes2) {
         SCOPED_TRACE(std::string(c.premier) + " then " + c.second);
         Choisir(c.premier, c.second);
@@ -99,7 +99,7 @@ TEST_F(Difference, AnswersOfAnAcceptedPair) {
     }
 }
 
-TEST_F(Difference, AcceptedPairHoldsRootsInPlaceOfCoefficients) {
+TEST_F(Difference, UnePaireAccepteeTientLesRacinesAuLieuDesCoefficients) {
     Choisir("4x²", "-9");
     Formes2();
     EXPECT_EQ(choix2[1], (TTerme{true, 2, 2}));

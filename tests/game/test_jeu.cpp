@@ -1,7 +1,7 @@
 #include "FenetreFactice.h"
-#include "tests/commun/Hasards.h"
 #include "Invariants.h"
 #include "Outils.h"
+#include "tests/commun/Hasards.h"
 
 #include "exercise/Liste.h"
 #include "game/Etat.h"
@@ -71,7 +71,7 @@ std::string Msg(const char* texte) {
     return std::string("Message(") + texte + ")";
 }
 
-TEST_F(Partie, NewListResetsThenWritesTheTermsThenAsksTheQuestion) {
+TEST_F(Partie, NouvelleListeReinitialiseEcritLesTermesPuisPoseLaQuestion) {
     choix2[1] = Terme("4x²");
     choix3[3] = Terme("-9");
     forme1 = "ancienne";
@@ -101,7 +101,7 @@ TEST_F(Partie, NewListResetsThenWritesTheTermsThenAsksTheQuestion) {
     EXPECT_EQ(forme2, "autre");
 }
 
-TEST_F(Partie, ClickWithoutAChoiceOnlyAsksForOne) {
+TEST_F(Partie, UnClicSansChoixDemandeSeulementDeChoisir) {
     // Before the first list, on the empty labels.
     for (std::uint8_t i = 1; i <= 10; ++i) {
         f.Oublier();
@@ -122,7 +122,7 @@ TEST_F(Partie, ClickWithoutAChoiceOnlyAsksForOne) {
     EXPECT_EQ(f.Case(1), Ansi("9x²"));
 }
 
-TEST_F(Partie, PickRecordsThenHidesReadsAndWritesTheSlot) {
+TEST_F(Partie, UnChoixEnregistrePuisCacheLitEtEcritLaCase) {
     Demarrer();
     f.Cocher2();
     ChoisirTerme(f, 4);
@@ -172,7 +172,7 @@ const CasRefus casRefus[] = {
      {TTerme{true, 3, 2}, Terme("10x"), TTerme{true, 2, 0}}},
 };
 
-TEST_F(Partie, RefusalShowsItsTextWhileThePicksStandThenStartsAgain) {
+TEST_F(Partie, UnRefusMontreSonTexteLesChoixEnPlacePuisRecommence) {
     for (const CasRefus& c : casRefus) {
         SCOPED_TRACE(c.nom);
         Demarrer();
@@ -256,7 +256,7 @@ const CasAcceptation casAcceptation[] = {
      {TTerme{true, 3, 2}, Terme("12x"), TTerme{true, 2, 0}}},
 };
 
-TEST_F(Partie, AcceptanceShowsTheAnswerGroupAndHidesTheRest) {
+TEST_F(Partie, UneAcceptationMontreLaReponseEtCacheLeReste) {
     for (const CasAcceptation& c : casAcceptation) {
         SCOPED_TRACE(c.nom);
         Demarrer();
@@ -286,7 +286,7 @@ TEST_F(Partie, AcceptanceShowsTheAnswerGroupAndHidesTheRest) {
     }
 }
 
-TEST_F(Partie, EachStateShowsItsGroups) {
+TEST_F(Partie, ChaqueEtatMontreSesGroupes) {
     const auto groupes = [this] {
         return std::array<int, 3>{TermesVisibles(), f.questionVisible, f.reponseVisible};
     };
@@ -305,7 +305,7 @@ TEST_F(Partie, EachStateShowsItsGroups) {
 }
 
 // A click that the chosen number of terms does not allow: its message and nothing else.
-TEST_F(Partie, PickBeyondTheChosenNumberIsRefusedAlone) {
+TEST_F(Partie, UnChoixDeTropEstRefuseSeul) {
     struct Cas {
         const char* nom;
         std::vector<std::string> avant;
@@ -343,7 +343,7 @@ TEST_F(Partie, PickBeyondTheChosenNumberIsRefusedAlone) {
     }
 }
 
-TEST_F(Partie, NewListAbandonsTheSelection) {
+TEST_F(Partie, NouvelleListeAbandonneLaSelection) {
     Demarrer();
     Jouer({"3", "c1", "c3"});
     std::mt19937 generateur(7);
@@ -356,7 +356,7 @@ TEST_F(Partie, NewListAbandonsTheSelection) {
     EXPECT_EQ(EcartsEtat(f), ""); // the labels show the new list
 }
 
-TEST_F(Partie, NewListAfterAnAcceptanceHidesTheAnswerAndKeepsTheAnswers) {
+TEST_F(Partie, NouvelleListeApresAcceptationCacheLaReponseEtGardeLesFormes) {
     Demarrer();
     Jouer({"2", "c4", "c5"});
     f.Taper("(5x+1)(5x-1)");
@@ -368,7 +368,7 @@ TEST_F(Partie, NewListAfterAnAcceptanceHidesTheAnswerAndKeepsTheAnswers) {
     EXPECT_EQ(forme2, "(5x-1)(5x+1)");
 }
 
-TEST_F(Partie, AfficherTermeReplacesTheTextAndNothingElse) {
+TEST_F(Partie, AfficherTermeRemplaceLeTexteEtRienDAutre) {
     Demarrer();
     Jouer({"2", "c7"}); // label 7 (-30x) hidden
     termes[7] = Terme("9");
@@ -402,7 +402,7 @@ const CasReponse casDifference[] = {
     {"(5x+1)(5x-1) ", false},    {"(1+5x)(1-5x)", false}, {"", false},
 };
 
-TEST_F(Partie, ValiderComparesTheTypedTextExactly) {
+TEST_F(Partie, ValiderCompareExactementLeTexteTape) {
     const auto verifier = [this](const std::vector<std::string>& actions, const CasReponse* debut,
                                  const CasReponse* fin) {
         Demarrer();
@@ -479,7 +479,7 @@ const CasChangement casChangement[] = {
      {Terme("4x²"), Terme("12x"), Terme("-1")}},
 };
 
-TEST_F(Partie, VerdictJudgesTheSlotsWhenTheChoiceChangesMidSelection) {
+TEST_F(Partie, LeVerdictJugeLesCasesQuandLeChoixChangeEnCours) {
     for (const CasChangement& c : casChangement) {
         SCOPED_TRACE(c.nom);
         Demarrer();

@@ -12,7 +12,7 @@
 namespace jeu::essai {
 namespace {
 
-TEST(Polynome, ExpandsAnswersAndTerms) {
+TEST(Polynome, DeveloppeLesReponsesEtLesTermes) {
     struct Cas {
         const char* texte;
         std::vector<long long> coefs; // constant first
@@ -40,7 +40,7 @@ TEST(Polynome, ExpandsAnswersAndTerms) {
     }
 }
 
-TEST(Polynome, ReadsNothingButAFormula) {
+TEST(Polynome, NeLitQuUneFormule) {
     for (const char* texte : {"", "(x + 3)(x - 3)", "(2x-3)^2", "(2x-3", "2x-3)", "(2X-3)²", "²",
                               "x+", "()", "(x+3)(x-3) "}) {
         SCOPED_TRACE(texte);
@@ -48,7 +48,7 @@ TEST(Polynome, ReadsNothingButAFormula) {
     }
 }
 
-TEST(Polynome, RecognisesTheTwoIdentities) {
+TEST(Polynome, ReconnaitLesDeuxIdentites) {
     const auto p = [](const char* texte) { return *Developper(Ansi(texte)); };
     EXPECT_TRUE(EstDifferenceDeCarres(p("4x²-9")));
     EXPECT_TRUE(EstDifferenceDeCarres(p("1-x²")));

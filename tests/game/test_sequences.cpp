@@ -3,10 +3,10 @@
 // After every action the window, etape and the picks must agree, and every
 // verdict must be the algebraic one on the terms in the slots.
 #include "FenetreFactice.h"
-#include "tests/commun/Hasards.h"
 #include "Invariants.h"
 #include "Outils.h"
 #include "Polynome.h"
+#include "tests/commun/Hasards.h"
 
 #include "game/Etat.h"
 #include "game/Jeu.h"
@@ -188,7 +188,7 @@ protected:
     }
 };
 
-TEST_F(Sequences, EveryActionKeepsTheGameConsistent) {
+TEST_F(Sequences, ChaqueActionLaisseLeJeuCoherent) {
     for (std::uint32_t graine = 1; graine <= 40; ++graine) {
         SCOPED_TRACE("seed " + std::to_string(graine));
         EffacerEtat();

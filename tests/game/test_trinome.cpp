@@ -56,7 +56,7 @@ const CasVerdict3 casVerdict3[] = {
     {{"x²", "-264x", "144"}, messages::coefficients},
 };
 
-TEST_F(Trinome, VerdictGivesTheTextOfTheFirstRuleBroken) {
+TEST_F(Trinome, LeVerdictDonneLeTexteDeLaPremiereRegleEnfreinte) {
     for (const CasVerdict3& c : casVerdict3) {
         SCOPED_TRACE(Nom(c.picks));
         Choisir(c.picks);
@@ -66,7 +66,7 @@ TEST_F(Trinome, VerdictGivesTheTextOfTheFirstRuleBroken) {
 
 // What the verdict leaves in choix3: the picks as clicked after a degree or sign
 // refusal; sorted by degree with the roots in entries 1 and 3 otherwise.
-TEST_F(Trinome, RecordsAfterTheVerdict) {
+TEST_F(Trinome, ChoixApresLeVerdict) {
     struct Cas {
         Triple picks;
         std::array<TTerme, 3> apres;
@@ -110,7 +110,7 @@ const CasFormes3 casFormes3[] = {
     {{"4x²", "8x", "4"}, "(2x+2)²", "(2+2x)²"},
 };
 
-TEST_F(Trinome, AnswersAreTheSameForEveryClickOrder) {
+TEST_F(Trinome, LesReponsesNeDependentPasDeLOrdreDesClics) {
     const auto avant = [](const TTerme& a, const TTerme& b) {
         return std::tie(a.degre, a.coef, a.positif) < std::tie(b.degre, b.coef, b.positif);
     };
@@ -133,7 +133,7 @@ TEST_F(Trinome, AnswersAreTheSameForEveryClickOrder) {
     }
 }
 
-TEST_F(Trinome, FormesLeavesTheRecordsAsTheVerdictLeftThem) {
+TEST_F(Trinome, Formes3LaisseLesChoixCommeLeVerdictLesALaisses) {
     Choisir({"-12x", "9", "4x²"});
     ASSERT_EQ(Verifier3(), "");
     const auto apresVerdict = choix3;
