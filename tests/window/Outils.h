@@ -1,11 +1,11 @@
 #pragma once
 
 #include "window/plateforme/Application.h"
+#include "window/plateforme/Message.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -19,7 +19,7 @@
 // check returns early; the box is closed all the same.
 class Boites : public QObject {
 public:
-    using Regard = std::function<void(QMessageBox*)>;
+    using Regard = std::function<void(plateforme::BoiteMessage*)>;
 
     Boites() {
         veille_.setInterval(5);
@@ -41,25 +41,22 @@ public:
 
 private:
     void Chercher() {
-        QPointer<QMessageBox> boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QPointer<plateforme::BoiteMessage> boite =
+            qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
         if (boite.isNull() || !boite->isVisible() || boite == vue_)
             return;
         vue_ = boite;
         titres_ << boite->windowTitle();
-        textes_ << boite->text();
+        textes_ << boite->Texte();
         if (Regard regard = std::exchange(regard_, {}))
             regard(boite);
-        if (!boite.isNull()) {
-            if (QAbstractButton* ok = boite->button(QMessageBox::Ok))
-                ok->click();
-            else
-                boite->reject();
-        }
+        if (!boite.isNull())
+            boite->Ok()->click();
     }
 
     QTimer veille_;
     Regard regard_;
-    QPointer<QMessageBox> vue_;
+    QPointer<plateforme::BoiteMessage> vue_;
     QStringList textes_;
     QStringList titres_;
 };
@@ -69,7 +66,8 @@ private:
 inline bool BoiteRestee() {
     bool restee = false;
     for (QWidget* fenetre : QApplication::topLevelWidgets()) {
-        if (auto* boite = qobject_cast<QMessageBox*>(fenetre); boite && boite->isVisible()) {
+        if (auto* boite = qobject_cast<plateforme::BoiteMessage*>(fenetre);
+            boite && boite->isVisible()) {
             restee = true;
             boite->done(0);
         }

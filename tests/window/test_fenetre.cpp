@@ -369,7 +369,7 @@ void TestFenetre::exerciceComplet() {
     // and the window takes no clicks.
     QStringList casesPendant;
     QStringList visiblesPendant;
-    boites_->AuProchain([&](QMessageBox*) {
+    boites_->AuProchain([&](plateforme::BoiteMessage*) {
         casesPendant = Cases();
         visiblesPendant = Visibles();
         Cliquer("n1");
@@ -696,7 +696,7 @@ void TestFenetre::accessibilite() {
 
     // No choice ticked: the message box shows its text and its one "OK" button.
     QStringList nomsVus;
-    boites_->AuProchain([&](QMessageBox* boite) {
+    boites_->AuProchain([&](plateforme::BoiteMessage* boite) {
         QList<QAccessibleInterface*> aVoir{QAccessible::queryAccessibleInterface(boite)};
         while (!aVoir.isEmpty()) {
             QAccessibleInterface* i = aVoir.takeFirst();

@@ -70,16 +70,16 @@ void TestPlateforme::boiteMessage() {
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
 
     bool vue = false;
-    QPointer<QMessageBox> ouverte;
+    QPointer<plateforme::BoiteMessage> ouverte;
     QTimer veille;
     veille.setInterval(5);
     connect(&veille, &QTimer::timeout, this, [&] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* boite = qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
         if (boite == nullptr || vue)
             return;
         vue = true;
         ouverte = boite;
-        QAbstractButton* ok = boite->button(QMessageBox::Ok);
+        QPushButton* ok = boite->Ok();
         // Whatever the checks say, the box gets closed.
         const auto fermer = qScopeGuard([&] {
             if (touche == 0)
@@ -87,13 +87,14 @@ void TestPlateforme::boiteMessage() {
             else
                 QTest::keyClick(boite, Qt::Key(touche));
         });
-        QVERIFY(ok != nullptr);
         QCOMPARE(ok->text(), u"OK"_s);
-        QCOMPARE(boite->buttons().size(), 1);
-        QCOMPARE(boite->defaultButton(), ok);
-        QCOMPARE(boite->escapeButton(), static_cast<QAbstractButton*>(ok));
-        QCOMPARE(boite->icon(), QMessageBox::NoIcon);
-        QCOMPARE(boite->text(), u"Vous avez déjà sélectionné deux termes."_s);
+        QCOMPARE(boite->findChildren<QAbstractButton*>().size(), 1);
+        QVERIFY(ok->isDefault());
+        // No icon, neither beside the text nor on the button.
+        QVERIFY(ok->icon().isNull());
+        for (const QLabel* libelle : boite->findChildren<QLabel*>())
+            QVERIFY(libelle->pixmap().isNull());
+        QCOMPARE(boite->Texte(), u"Vous avez déjà sélectionné deux termes."_s);
         QCOMPARE(boite->windowTitle(), plateforme::Application::TitreDepuisFichier(
                                            QCoreApplication::applicationFilePath()));
         QCOMPARE(boite->windowTitle(), u"test_window_plateforme"_s);
@@ -119,20 +120,18 @@ void TestPlateforme::boiteMessageLongueRetourALaLigne() {
     QTimer veille;
     veille.setInterval(5);
     connect(&veille, &QTimer::timeout, this, [&] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* boite = qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
         if (boite == nullptr)
             return;
         veille.stop();
         demiEcran = boite->screen()->geometry().width() / 2;
-        if (auto* libelle = boite->findChild<QLabel*>(u"qt_msgbox_label"_s))
-            largeurLibelle = libelle->width();
-        boite->button(QMessageBox::Ok)->click();
+        largeurLibelle = boite->Libelle()->width();
+        boite->Ok()->click();
     });
     veille.start();
     plateforme::ShowMessage(
         u"Les coefficients des termes ne sont pas compatibles. "_s.repeated(20));
-    QVERIFY(largeurLibelle > demiEcran / 2);
-    QVERIFY2(largeurLibelle <= demiEcran, qPrintable(QString::number(largeurLibelle)));
+    QCOMPARE(largeurLibelle, demiEcran);
 }
 
 void TestPlateforme::clicEtiquette_data() {
@@ -183,14 +182,32 @@ void TestPlateforme::boutonRadio() {
     QVERIFY(!deux->isChecked() && !trois->isChecked());
     deux->Decocher();
     QVERIFY(!deux->isChecked() && !trois->isChecked());
-    QVERIFY(trois->autoExclusive());
+
+    // Both choices are in the Tab chain, whichever carries the tick.
+    auto* avant = new QPushButton(u"avant"_s, &fenetre);
+    avant->setGeometry(100, 10, 60, 25);
+    QWidget::setTabOrder(avant, deux);
+    QWidget::setTabOrder(deux, trois);
+    trois->setChecked(true);
 
     // The whole rectangle takes clicks, far right of the caption too.
     deux->setText(u"2"_s);
     deux->setGeometry(10, 10, 49, 17);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    trois->setGeometry(10, 40, 49, 17);
+    avant->setFocus();
+    QTest::keyClick(avant, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), deux);
+    QTest::keyClick(deux, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), trois);
+    QVERIFY(trois->isChecked());
+
     CliquerA(&fenetre, QPoint(10 + 46, 10 + 8));
+    QVERIFY(deux->isChecked());
+    QVERIFY(!trois->isChecked());
+    // A click on the ticked choice keeps its tick.
+    CliquerA(&fenetre, QPoint(10 + 20, 10 + 8));
     QVERIFY(deux->isChecked());
 }
 

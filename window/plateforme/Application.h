@@ -35,6 +35,9 @@ public:
         return resultat;
     }
 
+    // The first form created, or none yet.
+    Forme* FormePrincipale() const { return formes_.empty() ? nullptr : formes_.front().get(); }
+
     // Shows the main form maximised and handles events until it closes.
     int Run();
 

@@ -119,14 +119,26 @@ ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 BoutonRadio::BoutonRadio(QWidget* parent) : QRadioButton(parent) {
-    setAutoExclusive(true);
+    // The choices exclude each other here rather than through Qt's automatic
+    // exclusivity, which would leave every choice of the group but one out of
+    // the Tab chain.
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::toggled, this, [this](bool coche) {
+        if (!coche || parentWidget() == nullptr)
+            return;
+        for (auto* autre : parentWidget()->findChildren<BoutonRadio*>(Qt::FindDirectChildrenOnly))
+            if (autre != this)
+                autre->setChecked(false);
+    });
 }
 
 void BoutonRadio::Decocher() {
-    // A ticked choice of an exclusive group cannot be unticked as it stands.
-    setAutoExclusive(false);
     setChecked(false);
-    setAutoExclusive(true);
+}
+
+void BoutonRadio::nextCheckState() {
+    // A click ticks the choice; it never removes a tick.
+    setChecked(true);
 }
 
 bool BoutonRadio::hitButton(const QPoint& position) const {

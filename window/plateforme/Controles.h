@@ -92,6 +92,7 @@ public:
 
 protected:
     bool hitButton(const QPoint& position) const override;
+    void nextCheckState() override;
 };
 
 } // namespace plateforme

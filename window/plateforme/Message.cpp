@@ -1,42 +1,69 @@
 #include "Message.h"
 
 #include "Application.h"
+#include "Forme.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace plateforme {
 
-BoiteMessage::BoiteMessage(const QString& texte, QWidget* parent) : QMessageBox(parent) {
-    setIcon(QMessageBox::NoIcon);
-    setTextFormat(Qt::PlainText);
-    setText(texte);
+BoiteMessage::BoiteMessage(const QString& texte, QWidget* parent)
+    : QDialog(parent), libelle_(new QLabel(texte)), ok_(new QPushButton(QStringLiteral("OK"))) {
     if (Application* app = application())
         setWindowTitle(app->Titre());
-    QPushButton* ok = addButton(QMessageBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    setDefaultButton(ok);
-    setEscapeButton(ok);
+    setModal(true);
+
+    libelle_->setTextFormat(Qt::PlainText);
+    libelle_->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    // The one button: Enter presses it as the default button; Escape closes the
+    // box as a dialog's cancel does, with the same outcome.
+    ok_->setDefault(true);
+    auto* boutons = new QDialogButtonBox(Qt::Horizontal);
+    boutons->setCenterButtons(true);
+    boutons->addButton(ok_, QDialogButtonBox::AcceptRole);
+    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setSizeConstraint(QLayout::SetFixedSize);
+    disposition->addWidget(libelle_);
+    disposition->addWidget(boutons);
+}
+
+QString BoiteMessage::Texte() const {
+    return libelle_->text();
 }
 
 void BoiteMessage::showEvent(QShowEvent* evenement) {
-    QScreen* ecran = screen();
-    // The box sizes its text when it is shown; it wraps at the width it is allowed.
-    if (auto* libelle = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); libelle && ecran)
-        libelle->setMaximumWidth(ecran->geometry().width() / 2);
-    QMessageBox::showEvent(evenement);
-    if (ecran) {
+    if (QScreen* ecran = screen()) {
+        // The text keeps its own width up to half the screen's, and wraps there.
+        libelle_->setWordWrap(false);
+        const int largeur = libelle_->sizeHint().width();
+        libelle_->setWordWrap(true);
+        libelle_->setFixedWidth(qMin(largeur, ecran->geometry().width() / 2));
+        layout()->activate();
         QRect place = frameGeometry();
         place.moveCenter(ecran->geometry().center());
         move(place.topLeft());
     }
+    QDialog::showEvent(evenement);
+    QAccessibleEvent alerte(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerte);
 }
 
 void ShowMessage(const QString& texte) {
+    // The box stands over the window the pupil works in, even when no window of
+    // the program is active (a press from an assistive technology).
     QPointer<QWidget> fenetre = QApplication::activeWindow();
+    if (fenetre.isNull() && application() != nullptr)
+        fenetre = application()->FormePrincipale();
     BoiteMessage boite(texte, fenetre);
     boite.exec();
     // The window that was active takes the keyboard back, whatever the window

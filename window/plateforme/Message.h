@@ -1,19 +1,31 @@
 #pragma once
 
-#include <QMessageBox>
+#include <QDialog>
 #include <QString>
+
+class QLabel;
+class QPushButton;
 
 namespace plateforme {
 
 // The message box of one text: no icon, one "OK" button that both Enter and
 // Escape press, the text wrapped at half the screen's width, the box centred on
 // the screen and titled with the application's title.
-class BoiteMessage : public QMessageBox {
+class BoiteMessage : public QDialog {
+    Q_OBJECT
 public:
     BoiteMessage(const QString& texte, QWidget* parent);
 
+    QString Texte() const;
+    QLabel* Libelle() const { return libelle_; }
+    QPushButton* Ok() const { return ok_; }
+
 protected:
     void showEvent(QShowEvent* evenement) override;
+
+private:
+    QLabel* libelle_;
+    QPushButton* ok_;
 };
 
 // Shows the text in a modal message box; returns once it is closed.
