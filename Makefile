@@ -14,7 +14,7 @@ build: deps
 	cmake --build $(BUILD) --parallel
 
 run: build
-	@if [ -x $(PROGRAMME) ]; then $(PROGRAMME); else echo "The window is not built yet."; fi
+	$(PROGRAMME)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --parallel 2
