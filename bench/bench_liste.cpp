@@ -44,7 +44,7 @@ void TirerTermes(benchmark::State& state) {
     jeu::Hasard& hasard = programme;
     for (auto _ : state) {
         jeu::TirerTermes(hasard);
-        benchmark::DoNotOptimize(jeu::termes);
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["tirages/liste"] = tiragesParListe;
