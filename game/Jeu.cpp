@@ -21,6 +21,30 @@ void Accepter(Fenetre& fenetre, void (*formes)()) {
     etape = 0;
 }
 
+// A pick goes into position etape of the record of the ticked choice and of
+// selection, which follows the slots whatever choice was ticked at each pick;
+// then its text moves into slot etape.
+template <std::size_t N> void Prendre(Fenetre& fenetre, Tableau<TTerme, N>& choix, std::uint8_t i) {
+    choix[etape] = termes[i];
+    selection[etape] = termes[i];
+    Deplacer(fenetre, i, etape);
+}
+
+// The verdict at the last pick judges the terms in the slots: earlier picks may
+// have been made with the other choice ticked. A refusal clears as many slots
+// as the selection has.
+template <std::size_t N>
+void Juger(Fenetre& fenetre, Tableau<TTerme, N>& choix, std::string (*verifier)(),
+           void (*formes)()) {
+    for (std::size_t k = 1; k <= N; ++k)
+        choix[k] = selection[k];
+    const std::string refus = verifier();
+    if (refus.empty())
+        Accepter(fenetre, formes);
+    else
+        Refuser(fenetre, static_cast<std::uint8_t>(N), refus);
+}
+
 } // namespace
 
 void NouvelleListe(Fenetre& fenetre, Hasard& hasard) {
@@ -71,55 +95,28 @@ void Refuser(Fenetre& fenetre, std::uint8_t n, const std::string& message) {
     fenetre.MontrerTermes(true);
 }
 
-// Each pick goes into the record of the ticked choice and into selection, which
-// follows the slots whatever choice was ticked at each pick.
 void Choisir2(Fenetre& fenetre, std::uint8_t i) {
-    if (etape == 1) {
-        choix2[etape] = termes[i];
-        selection[etape] = termes[i];
-        Deplacer(fenetre, i, 1);
-        etape = 2;
-    } else if (etape == 2) {
-        choix2[etape] = termes[i];
-        selection[etape] = termes[i];
-        Deplacer(fenetre, i, 2);
-        // The first pick may have been made with "3" ticked: the verdict judges
-        // the two terms in the slots.
-        choix2[1] = selection[1];
-        choix2[2] = selection[2];
-        const std::string refus = Verifier2();
-        if (refus.empty())
-            Accepter(fenetre, Formes2);
-        else
-            Refuser(fenetre, 2, refus);
-    } else {
+    if (etape != 1 && etape != 2) {
         fenetre.Message(messages::dejaDeux);
+        return;
     }
+    Prendre(fenetre, choix2, i);
+    if (etape < 2)
+        ++etape;
+    else
+        Juger(fenetre, choix2, Verifier2, Formes2);
 }
 
 void Choisir3(Fenetre& fenetre, std::uint8_t i) {
-    if (etape == 1 || etape == 2) {
-        choix3[etape] = termes[i];
-        selection[etape] = termes[i];
-        Deplacer(fenetre, i, etape);
-        ++etape;
-    } else if (etape == 3) {
-        choix3[etape] = termes[i];
-        selection[etape] = termes[i];
-        Deplacer(fenetre, i, 3);
-        // The first two picks may have been made with "2" ticked: the verdict
-        // judges the three terms in the slots.
-        choix3[1] = selection[1];
-        choix3[2] = selection[2];
-        choix3[3] = selection[3];
-        const std::string refus = Verifier3();
-        if (refus.empty())
-            Accepter(fenetre, Formes3);
-        else
-            Refuser(fenetre, 3, refus);
-    } else {
+    if (etape < 1 || etape > 3) {
         fenetre.Message(messages::dejaTrois);
+        return;
     }
+    Prendre(fenetre, choix3, i);
+    if (etape < 3)
+        ++etape;
+    else
+        Juger(fenetre, choix3, Verifier3, Formes3);
 }
 
 void Deplacer(Fenetre& fenetre, std::uint8_t i, std::uint8_t numeroCase) {
