@@ -10,12 +10,10 @@
 // started and left on show with nothing happening, and the CPU time and the
 // wake-ups (voluntary context switches) it uses meanwhile are read from /proc.
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
