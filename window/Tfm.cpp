@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 #include "game/Jeu.h"
+#include "window/disposition/Disposition.h"
 #include "window/plateforme/Message.h"
 
 #include <QFont>
@@ -21,99 +22,37 @@ namespace {
 
 #include "window/icons/fenetre.xpm"
 
-enum class Genre { Label, Button, Edit, Memo, RadioButton };
-// Fenetre: the window's font, Comic Sans MS 13; Times21Italique: Times New Roman 21, italic.
-enum class Police { Fenetre, Times21Italique };
-// MarqueAGauche: the caption right of the radio mark.
-enum class Alignement { Gauche, Centre, MarqueAGauche };
-// DeLaFenetre: the window's colour; Fond: the colour of edit boxes; FaceBouton:
-// the colour of button faces; Systeme: the platform's own drawing.
-enum class Couleur { DeLaFenetre, Fond, FaceBouton, Systeme };
+using namespace disposition;
 
-// One control of the layout. Captions are UTF-8; places and sizes are in pixels
-// within the client area.
-struct Controle {
-    const char* nom;
-    Genre genre;
-    int left, top, width, height;
-    const char* caption;
-    Police police;
-    Alignement alignement;
-    bool autoSize;
-    Couleur couleur;
-    int tab; // -1: takes no keyboard focus
-    bool visible;
-    void (Tfm::*clic)(QObject*);
-};
-
-// The explanation, nine lines, the last one empty.
-constexpr const char* explication =
-    "Cliquez sur Démarrer pour commencer.\n"
-    "Dix termes apparaissent.  Le but est d'en trouver 2 ou 3 dont la somme peut être "
-    "factorisée grâce à une identité \n"
-    "remarquable. Pour les sélectionnez, cliquez dessus.\n"
-    "Il vous faudra proposer la forme factorisée.\n"
-    "Attention, le programme peut refuser une réponse correcte pour des raisons de "
-    "présentation. Un simple échange de \n"
-    "termes peut suffire à faire accepter la réponse.\n"
-    "Si vous ne trouvez aucune factorisation possible, cliquez à nouveau sur Démarrer pour "
-    "avoir une autre liste.\n"
-    "Bonne chance !\n";
-
-using G = Genre;
-using P = Police;
-using A = Alignement;
-using C = Couleur;
-
-// The controls in the order of creation, which is also their stacking order.
-// clang-format off
-const std::array<Controle, 25> disposition = {{
-//   name       kind            left top  width height caption                                     font                alignment         auto   colour          tab visible handler
-    {"n0",      G::Label,       168, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"n1",      G::Label,       248, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"n2",      G::Label,       328, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"n3",      G::Label,       408, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"n4",      G::Label,       488, 144,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"n5",      G::Label,       168, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"n6",      G::Label,       248, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"n7",      G::Label,       328, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"n8",      G::Label,       408, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"n9",      G::Label,       488, 192,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   &Tfm::n0Click},
-    {"Label1",  G::Label,        40, 264,  260,    18, "Combien de termes comptez-vous prendre ?", P::Fenetre,         A::Gauche,        true,  C::DeLaFenetre, -1, false,  nullptr},
-    {"Label2",  G::Label,       120, 359,  175,    18, "Ecrivez la forme factorisée :",            P::Fenetre,         A::Gauche,        true,  C::DeLaFenetre, -1, false,  nullptr},
-    {"Label3",  G::Label,       544, 264,  130,    18, "Termes sélectionnés :",                    P::Fenetre,         A::Gauche,        true,  C::DeLaFenetre, -1, true,   nullptr},
-    {"s1",      G::Label,       496, 288,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   nullptr},
-    {"s2",      G::Label,       576, 288,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   nullptr},
-    {"s3",      G::Label,       656, 288,   65,    25, "",                                         P::Times21Italique, A::Centre,        false, C::DeLaFenetre, -1, true,   nullptr},
-    {"reponse", G::Edit,        312, 352,  161,    31, "",                                         P::Times21Italique, A::Gauche,        true,  C::Fond,         3, false,  nullptr},
-    {"demar",   G::Button,      168,  56,  113,    25, "Démarrer",                                 P::Fenetre,         A::Centre,        false, C::Systeme,      0, true,   &Tfm::demarClick},
-    {"Memo",    G::Memo,         24, 392,  745,   169, explication,                                P::Fenetre,         A::Gauche,        false, C::FaceBouton,   2, false,  nullptr},
-    {"quit",    G::Button,      440,  56,  113,    25, "Quitter",                                  P::Fenetre,         A::Centre,        false, C::Systeme,      5, true,   &Tfm::quitClick},
-    {"RB1",     G::RadioButton, 320, 267,   49,    17, "2",                                        P::Fenetre,         A::MarqueAGauche, false, C::DeLaFenetre,  6, false,  nullptr},
-    {"RB2",     G::RadioButton, 320, 291,   49,    17, "3",                                        P::Fenetre,         A::MarqueAGauche, false, C::DeLaFenetre,  7, false,  nullptr},
-    {"valid",   G::Button,      488, 352,  113,    25, "Valider",                                  P::Fenetre,         A::Centre,        false, C::Systeme,      4, false,  &Tfm::validClick},
-    {"aide",    G::Button,      304,  56,  113,    25, "Explication",                              P::Fenetre,         A::Centre,        false, C::Systeme,      1, true,   &Tfm::aideClick},
-    {"ferm",    G::Button,      640, 528,  113,    25, "Fermer",                                   P::Fenetre,         A::Centre,        false, C::Systeme,      8, false,  &Tfm::fermClick},
-}};
-// clang-format on
-
-// The window's own settings.
-constexpr const char* caption = "QUADRAMO";
-constexpr QRect bornes(-4, -4, 1032, 746);
-constexpr int porteeHorizontale = 700;
-constexpr int porteeVerticale = 400;
-
-QFont PoliceFenetre() {
-    QFont police(QStringLiteral("Comic Sans MS"));
-    police.setPixelSize(13);
+QFont PoliceDe(Police quelle) {
+    const DefinitionPolice& definition = DefinitionDe(quelle);
+    QFont police(QString::fromUtf8(definition.famille));
+    police.setPixelSize(definition.pixels);
+    police.setItalic(definition.italique);
     return police;
 }
 
-QFont PoliceTermes() {
-    QFont police(QStringLiteral("Times New Roman"));
-    police.setPixelSize(21);
-    police.setItalic(true);
-    return police;
+using Gestionnaire = void (Tfm::*)(QObject*);
+
+// The handler of a click, as a member of the window.
+Gestionnaire GestionnaireDe(Clic clic) {
+    switch (clic) {
+    case Clic::n0Click:
+        return &Tfm::n0Click;
+    case Clic::demarClick:
+        return &Tfm::demarClick;
+    case Clic::quitClick:
+        return &Tfm::quitClick;
+    case Clic::validClick:
+        return &Tfm::validClick;
+    case Clic::aideClick:
+        return &Tfm::aideClick;
+    case Clic::fermClick:
+        return &Tfm::fermClick;
+    case Clic::Aucun:
+        break;
+    }
+    return nullptr;
 }
 
 Qt::Alignment AlignementTexte(Alignement alignement) {
@@ -126,8 +65,8 @@ QWidget* Creer(Tfm& forme, const Controle& c) {
     QWidget* client = forme.Client();
     const QString texte = QString::fromUtf8(c.caption);
     plateforme::Evenement clic;
-    if (c.clic != nullptr)
-        clic = [&forme, h = c.clic](QObject* expediteur) { (forme.*h)(expediteur); };
+    if (Gestionnaire gestionnaire = GestionnaireDe(c.clic))
+        clic = [&forme, gestionnaire](QObject* expediteur) { (forme.*gestionnaire)(expediteur); };
 
     QWidget* controle = nullptr;
     switch (c.genre) {
@@ -167,8 +106,8 @@ QWidget* Creer(Tfm& forme, const Controle& c) {
     }
     controle->setObjectName(QString::fromLatin1(c.nom));
 
-    if (c.police == Police::Times21Italique)
-        controle->setFont(PoliceTermes());
+    if (c.police == Police::Termes)
+        controle->setFont(PoliceDe(Police::Termes));
     if (c.couleur == Couleur::FaceBouton) {
         QPalette couleurs = controle->palette();
         couleurs.setColor(QPalette::Base, couleurs.color(QPalette::Button));
@@ -209,14 +148,14 @@ Tfm::~Tfm() {
 }
 
 void Tfm::Construire() {
-    setWindowTitle(QString::fromLatin1(caption));
+    setWindowTitle(QString::fromUtf8(caption));
     setWindowIcon(QIcon(QPixmap(fenetre_xpm)));
-    setFont(PoliceFenetre());
-    DefinirBornes(bornes);
+    setFont(PoliceDe(Police::Fenetre));
+    DefinirBornes(QRect(bornes.left, bornes.top, bornes.width, bornes.height));
     DefinirPortees(porteeHorizontale, porteeVerticale);
 
     std::vector<std::pair<int, QWidget*>> tabulation;
-    for (const Controle& c : disposition) {
+    for (const Controle& c : controles) {
         QWidget* controle = Creer(*this, c);
         if (c.tab >= 0)
             tabulation.emplace_back(c.tab, controle);
