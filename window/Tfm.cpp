@@ -1,12 +1,16 @@
 #include "Tfm.h"
 
 #include "Conversion.h"
+#include "Programme.h"
 #include "game/Jeu.h"
 #include "window/disposition/Disposition.h"
+#include "window/disposition/Parole.h"
 #include "window/plateforme/Message.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QPalette>
+#include <QShortcut>
 
 #include <algorithm>
 #include <array>
@@ -64,23 +68,26 @@ Qt::Alignment AlignementTexte(Alignement alignement) {
 QWidget* Creer(Tfm& forme, const Controle& c) {
     QWidget* client = forme.Client();
     const QString texte = QString::fromUtf8(c.caption);
-    plateforme::Evenement clic;
-    if (Gestionnaire gestionnaire = GestionnaireDe(c.clic))
-        clic = [&forme, gestionnaire](QObject* expediteur) { (forme.*gestionnaire)(expediteur); };
+    const Gestionnaire gestionnaire = GestionnaireDe(c.clic);
 
     QWidget* controle = nullptr;
     switch (c.genre) {
     case Genre::Label: {
         auto* etiquette = new plateforme::Etiquette(client);
         etiquette->setAlignment(AlignementTexte(c.alignement));
-        etiquette->OnClick = std::move(clic);
+        if (gestionnaire != nullptr)
+            QObject::connect(
+                etiquette, &plateforme::Etiquette::clicked, &forme,
+                [&forme, gestionnaire, etiquette] { (forme.*gestionnaire)(etiquette); });
         controle = etiquette;
         break;
     }
     case Genre::Button: {
         auto* bouton = new plateforme::Bouton(client);
         bouton->setText(texte);
-        bouton->OnClick = std::move(clic);
+        if (gestionnaire != nullptr)
+            QObject::connect(bouton, &QPushButton::clicked, &forme,
+                             [&forme, gestionnaire, bouton] { (forme.*gestionnaire)(bouton); });
         controle = bouton;
         break;
     }
@@ -148,11 +155,11 @@ Tfm::~Tfm() {
 }
 
 void Tfm::Construire() {
+    PreparerProgramme();
     setWindowTitle(QString::fromUtf8(caption));
     setWindowIcon(QIcon(QPixmap(fenetre_xpm)));
     setFont(PoliceDe(Police::Fenetre));
     DefinirBornes(QRect(bornes.left, bornes.top, bornes.width, bornes.height));
-    DefinirPortees(porteeHorizontale, porteeVerticale);
 
     std::vector<std::pair<int, QWidget*>> tabulation;
     for (const Controle& c : controles) {
@@ -166,7 +173,11 @@ void Tfm::Construire() {
     for (const auto& [rang, controle] : tabulation)
         ordre.push_back(controle);
     OrdonnerTabulation(ordre);
+    DefinirPortees(porteeHorizontale, porteeVerticale);
+    Relier();
+}
 
+void Tfm::Relier() {
     Lier(*this, n0, "n0");
     Lier(*this, n1, "n1");
     Lier(*this, n2, "n2");
@@ -193,8 +204,26 @@ void Tfm::Construire() {
     Lier(*this, aide, "aide");
     Lier(*this, ferm, "ferm");
 
-    // Assistive technologies name the answer box by its prompt.
+    // Assistive technologies name the answer box by its prompt, and the choices
+    // by the question.
     Label2->setBuddy(reponse);
+    RB1->DefinirLegende(Label1);
+    RB2->DefinirLegende(Label1);
+
+    // Keys 1 to 9 and 0 do what a click on term label 1 to 10 does. A focused
+    // answer box or explanation keeps them as text: a window shortcut loses to
+    // the text box that claims the key.
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        const QKeySequence chiffre(QString(QChar::fromLatin1(disposition::ToucheTerme(i))));
+        auto* touche = new QShortcut(chiffre, this, this, [this, i] { ToucherTerme(i); });
+        touche->setAutoRepeat(false);
+    }
+}
+
+void Tfm::ToucherTerme(std::uint8_t i) {
+    // A hidden label ignores its key, as it takes no click.
+    if (etiquettes[i] != nullptr && etiquettes[i]->isVisible())
+        etiquettes[i]->Cliquer();
 }
 
 void Tfm::FormCreate(QObject* /*Sender*/) {
@@ -243,6 +272,14 @@ void Tfm::MontrerReponse(bool visible) {
     Label2->setVisible(visible);
     reponse->setVisible(visible);
     valid->setVisible(visible);
+    // The answer group comes on show at an acceptance only. A screen reader
+    // hears that the factorised form is awaited as the focus lands in the answer
+    // box, where the next keys go: the choice that had the focus is about to be
+    // hidden, and a stray Space on "Démarrer" would throw the group away.
+    reponse->setAccessibleDescription(visible ? EnUnicode(disposition::annonceAcceptation)
+                                              : QString());
+    if (visible)
+        reponse->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfm::MontrerQuestion(bool visible) {

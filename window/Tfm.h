@@ -18,32 +18,6 @@ public:
     Tfm();
     ~Tfm() override;
 
-    plateforme::Etiquette* n0 = nullptr;
-    plateforme::Etiquette* n1 = nullptr;
-    plateforme::Etiquette* n2 = nullptr;
-    plateforme::Etiquette* n3 = nullptr;
-    plateforme::Etiquette* n4 = nullptr;
-    plateforme::Etiquette* n5 = nullptr;
-    plateforme::Etiquette* n6 = nullptr;
-    plateforme::Etiquette* n7 = nullptr;
-    plateforme::Etiquette* n8 = nullptr;
-    plateforme::Etiquette* n9 = nullptr;
-    plateforme::Bouton* demar = nullptr;
-    plateforme::ChampTexte* reponse = nullptr;
-    plateforme::ZoneTexte* Memo = nullptr;
-    plateforme::Bouton* quit = nullptr;
-    plateforme::BoutonRadio* RB1 = nullptr;
-    plateforme::BoutonRadio* RB2 = nullptr;
-    plateforme::Etiquette* Label1 = nullptr;
-    plateforme::Bouton* valid = nullptr;
-    plateforme::Etiquette* Label2 = nullptr;
-    plateforme::Etiquette* Label3 = nullptr;
-    plateforme::Etiquette* s1 = nullptr;
-    plateforme::Etiquette* s2 = nullptr;
-    plateforme::Etiquette* s3 = nullptr;
-    plateforme::Bouton* aide = nullptr;
-    plateforme::Bouton* ferm = nullptr;
-
     void FormCreate(QObject* Sender);
     void quitClick(QObject* Sender);
     void demarClick(QObject* Sender);
@@ -72,8 +46,38 @@ public:
     void ChangerHasard(Hasard& hasard) { hasard_ = &hasard; }
 
 private:
+    friend void MontrerExplication(bool visible);
+
     void Construire();
+    void Relier();
+    void ToucherTerme(std::uint8_t i);
     plateforme::Etiquette* Case(std::uint8_t numero) const;
+
+    plateforme::Etiquette* n0 = nullptr;
+    plateforme::Etiquette* n1 = nullptr;
+    plateforme::Etiquette* n2 = nullptr;
+    plateforme::Etiquette* n3 = nullptr;
+    plateforme::Etiquette* n4 = nullptr;
+    plateforme::Etiquette* n5 = nullptr;
+    plateforme::Etiquette* n6 = nullptr;
+    plateforme::Etiquette* n7 = nullptr;
+    plateforme::Etiquette* n8 = nullptr;
+    plateforme::Etiquette* n9 = nullptr;
+    plateforme::Bouton* demar = nullptr;
+    plateforme::ChampTexte* reponse = nullptr;
+    plateforme::ZoneTexte* Memo = nullptr;
+    plateforme::Bouton* quit = nullptr;
+    plateforme::BoutonRadio* RB1 = nullptr;
+    plateforme::BoutonRadio* RB2 = nullptr;
+    plateforme::Etiquette* Label1 = nullptr;
+    plateforme::Bouton* valid = nullptr;
+    plateforme::Etiquette* Label2 = nullptr;
+    plateforme::Etiquette* Label3 = nullptr;
+    plateforme::Etiquette* s1 = nullptr;
+    plateforme::Etiquette* s2 = nullptr;
+    plateforme::Etiquette* s3 = nullptr;
+    plateforme::Bouton* aide = nullptr;
+    plateforme::Bouton* ferm = nullptr;
 
     HasardProgramme hasardProgramme_;
     Hasard* hasard_ = &hasardProgramme_;

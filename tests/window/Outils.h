@@ -30,6 +30,9 @@ public:
     // The look for the next box, while it is open.
     void AuProchain(Regard regard) { regard_ = std::move(regard); }
 
+    // Closes the boxes with that key rather than a click on "OK".
+    void FermerAvec(Qt::Key touche) { touche_ = touche; }
+
     // Runs the action and gives the texts of the boxes it showed, in order.
     template <class Action> QStringList Pendant(Action&& action) {
         textes_.clear();
@@ -50,12 +53,17 @@ private:
         textes_ << boite->Texte();
         if (Regard regard = std::exchange(regard_, {}))
             regard(boite);
-        if (!boite.isNull())
+        if (boite.isNull())
+            return;
+        if (touche_ != Qt::Key_unknown)
+            QTest::keyClick(boite->focusWidget() ? boite->focusWidget() : boite.data(), touche_);
+        else
             boite->Ok()->click();
     }
 
     QTimer veille_;
     Regard regard_;
+    Qt::Key touche_ = Qt::Key_unknown;
     QPointer<plateforme::BoiteMessage> vue_;
     QStringList textes_;
     QStringList titres_;

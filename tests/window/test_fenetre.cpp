@@ -14,8 +14,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QThread>
 
 #include <array>
+#include <random>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -129,6 +131,9 @@ private slots:
     void etatAuDepart();
     void texteExplication();
     void defilement();
+    void toutAtteignable();
+    void semeeALaCreation();
+    void listesIndependantes();
 
     void exerciceComplet();
     void deuxTermesEtEntreeNePresseRien();
@@ -145,9 +150,19 @@ private slots:
     void collerUnMegaoctet();
 
     void accessibilite();
+    void exerciceAuClavier();
+    void toucheChiffre_data();
+    void toucheChiffre();
 
 private:
+    // The controls, found by their names.
     QWidget* Controle(const char* nom) const { return fenetre_->Trouver<QWidget>(nom); }
+    QLabel* Etiquette(const char* nom) const { return fenetre_->Trouver<QLabel>(nom); }
+    QAbstractButton* Bouton(const char* nom) const {
+        return fenetre_->Trouver<QAbstractButton>(nom);
+    }
+    QLineEdit* Reponse() const { return fenetre_->Trouver<QLineEdit>("reponse"); }
+    QPlainTextEdit* Memo() const { return fenetre_->Trouver<QPlainTextEdit>("Memo"); }
     // A click at the middle of the control's place, or near the top-left corner
     // of a label that sizes itself to its text.
     void Cliquer(const char* nom) {
@@ -159,10 +174,10 @@ private:
     }
     void Taper(const QString& texte) {
         Cliquer("reponse");
-        QCOMPARE(fenetre_->focusWidget(), fenetre_->reponse);
-        fenetre_->reponse->selectAll();
-        QTest::keyClick(fenetre_->reponse, Qt::Key_Delete);
-        QTest::keyClicks(fenetre_->reponse, texte);
+        QCOMPARE(fenetre_->focusWidget(), Reponse());
+        Reponse()->selectAll();
+        QTest::keyClick(Reponse(), Qt::Key_Delete);
+        QTest::keyClicks(Reponse(), texte);
     }
     QStringList Visibles() const {
         QStringList noms;
@@ -173,7 +188,7 @@ private:
         return noms;
     }
     QStringList Cases() const {
-        return {fenetre_->s1->text(), fenetre_->s2->text(), fenetre_->s3->text()};
+        return {Etiquette("s1")->text(), Etiquette("s2")->text(), Etiquette("s3")->text()};
     }
 
     jeu::Tfm* fenetre_ = nullptr;
@@ -268,12 +283,12 @@ void TestFenetre::ordreDeTabulation() {
         ordreAttendu << QString::fromLatin1(p->nom);
 
     QStringList chaine;
-    QWidget* controle = fenetre_->demar;
+    QWidget* controle = Bouton("demar");
     do {
         if (controle->focusPolicy() & Qt::TabFocus)
             chaine << controle->objectName();
         controle = controle->nextInFocusChain();
-    } while (controle != fenetre_->demar);
+    } while (controle != Bouton("demar"));
     QCOMPARE(chaine, ordreAttendu);
 }
 
@@ -294,12 +309,12 @@ void TestFenetre::etatAuDepart() {
         QVERIFY(jeu::etiquettes[i]->text().isEmpty());
     }
     QCOMPARE(Cases(), QStringList(3));
-    QVERIFY(!fenetre_->RB1->isChecked());
-    QVERIFY(!fenetre_->RB2->isChecked());
+    QVERIFY(!Bouton("RB1")->isChecked());
+    QVERIFY(!Bouton("RB2")->isChecked());
 
     // Focus on "Démarrer"; Tab passes over the hidden controls.
-    QCOMPARE(fenetre_->focusWidget(), fenetre_->demar);
-    const std::array<QWidget*, 3> tour = {fenetre_->aide, fenetre_->quit, fenetre_->demar};
+    QCOMPARE(fenetre_->focusWidget(), Bouton("demar"));
+    const std::array<QWidget*, 3> tour = {Bouton("aide"), Bouton("quit"), Bouton("demar")};
     for (QWidget* suivant : tour) {
         QTest::keyClick(fenetre_->focusWidget(), Qt::Key_Tab);
         QCOMPARE(fenetre_->focusWidget(), suivant);
@@ -312,7 +327,7 @@ void TestFenetre::etatAuDepart() {
 }
 
 void TestFenetre::texteExplication() {
-    const QTextDocument* document = fenetre_->Memo->document();
+    const QTextDocument* document = Memo()->document();
     QCOMPARE(document->blockCount(), 9);
     const std::array<std::size_t, 9> longueurs = {36, 113, 51, 44, 113, 48, 108, 14, 0};
     QTextBlock bloc = document->firstBlock();
@@ -320,50 +335,159 @@ void TestFenetre::texteExplication() {
         QCOMPARE(bloc.text(), lignesExplication[i]);
         QCOMPARE(jeu::EnWindows1252(bloc.text()).size(), longueurs[static_cast<std::size_t>(i)]);
     }
-    QVERIFY(!fenetre_->Memo->isReadOnly());
-    QCOMPARE(fenetre_->Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(fenetre_->Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(fenetre_->Memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!Memo()->isReadOnly());
+    QCOMPARE(Memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// The client area covers the scroll ranges and every control: 769 x 561, the
+// explanation box's lower-right corner.
+QSize ZoneCouverte() {
+    QRect zone(0, 0, 700, 400);
+    for (const Place& p : places)
+        zone |= QRect(p.left, p.top, p.width, p.height);
+    return zone.size();
 }
 
 void TestFenetre::defilement() {
     fenetre_->showNormal();
     QScrollArea* zone = fenetre_->Defilement();
-    const QPoint placeFerm = fenetre_->ferm->pos();
-    struct Cas {
-        QSize client;
-        int horizontal, vertical;
-    };
-    const std::array<Cas, 4> cas = {
-        {{{650, 600}, 50, 0}, {{700, 400}, 0, 0}, {{900, 350}, 0, 50}, {{1024, 719}, 0, 0}}};
-    for (const Cas& c : cas) {
-        fenetre_->resize(c.client);
-        QTRY_COMPARE(zone->horizontalScrollBar()->maximum(), c.horizontal);
-        QTRY_COMPARE(zone->verticalScrollBar()->maximum(), c.vertical);
-        QTRY_COMPARE(zone->horizontalScrollBar()->isVisible(), c.horizontal > 0);
-        QTRY_COMPARE(zone->verticalScrollBar()->isVisible(), c.vertical > 0);
-        QCOMPARE(fenetre_->ferm->pos(), placeFerm);
+    const QSize couverte = ZoneCouverte();
+    QCOMPARE(couverte, QSize(769, 561));
+    const QPoint placeFerm = Bouton("ferm")->pos();
+    for (const QSize taille :
+         {QSize(650, 600), QSize(700, 400), QSize(900, 350), QSize(769, 561), QSize(1024, 719)}) {
+        fenetre_->resize(taille);
+        QScrollBar* horizontale = zone->horizontalScrollBar();
+        QScrollBar* verticale = zone->verticalScrollBar();
+        QTRY_COMPARE(horizontale->maximum(), qMax(0, couverte.width() - zone->viewport()->width()));
+        QTRY_COMPARE(verticale->maximum(), qMax(0, couverte.height() - zone->viewport()->height()));
+        QTRY_COMPARE(horizontale->isVisible(), horizontale->maximum() > 0);
+        QTRY_COMPARE(verticale->isVisible(), verticale->maximum() > 0);
+        QCOMPARE(Bouton("ferm")->pos(), placeFerm);
     }
+}
+
+// On whatever screen and at whatever scale the test runs, maximised, with every
+// group on show, every control can be scrolled into view: all of it where it
+// fits the view, and else each of its corners in turn.
+void TestFenetre::toutAtteignable() {
+    fenetre_->MontrerQuestion(true);
+    fenetre_->MontrerReponse(true);
+    jeu::MontrerExplication(true);
+    fenetre_->EcrireCase(3, "-144x\xB2");
+    QScrollArea* zone = fenetre_->Defilement();
+    QWidget* vue = zone->viewport();
+    const QSize couverte = ZoneCouverte();
+    QVERIFY(fenetre_->isMaximized());
+    QScrollBar* horizontale = zone->horizontalScrollBar();
+    QScrollBar* verticale = zone->verticalScrollBar();
+    QTRY_COMPARE(horizontale->maximum(), qMax(0, couverte.width() - vue->width()));
+    QTRY_COMPARE(verticale->maximum(), qMax(0, couverte.height() - vue->height()));
+    QTRY_COMPARE(horizontale->isVisible(), horizontale->maximum() > 0);
+    QTRY_COMPARE(verticale->isVisible(), verticale->maximum() > 0);
+    qInfo("screen %dx%d at scale %.2f, view %dx%d", fenetre_->screen()->geometry().width(),
+          fenetre_->screen()->geometry().height(), fenetre_->devicePixelRatioF(), vue->width(),
+          vue->height());
+
+    for (const Place& p : places) {
+        QWidget* controle = Controle(p.nom);
+        QVERIFY2(controle->isVisible(), p.nom);
+        const auto Montre = [&] {
+            return QRect(controle->mapTo(vue, QPoint(0, 0)), controle->size());
+        };
+        const auto Dire = [&] {
+            const QRect r = Montre();
+            return qPrintable(u"%1 at %2,%3 %4x%5 in %6x%7"_s.arg(QLatin1String(p.nom))
+                                  .arg(r.x())
+                                  .arg(r.y())
+                                  .arg(r.width())
+                                  .arg(r.height())
+                                  .arg(vue->width())
+                                  .arg(vue->height()));
+        };
+        const QRect place = controle->geometry();
+        zone->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                            place.height() / 2 + 1);
+        if (controle->width() <= vue->width() && controle->height() <= vue->height())
+            QVERIFY2(vue->rect().contains(Montre()), Dire());
+        for (const QPoint coin : {place.topLeft(), place.bottomRight()}) {
+            zone->ensureVisible(coin.x(), coin.y(), 1, 1);
+            QVERIFY2(vue->rect().contains(Montre().topLeft() + (coin - place.topLeft())), Dire());
+        }
+        QCOMPARE(controle->pos(), QPoint(p.left, p.top));
+    }
+}
+
+// Windows created at two different times of day draw two different lists.
+void TestFenetre::semeeALaCreation() {
+    QStringList listes[2];
+    for (QStringList& liste : listes) {
+        jeu::Tfm fenetre;
+        // Seeded at this millisecond at the latest.
+        const std::uint32_t cree = jeu::GrainHorloge();
+        fenetre.demarClick(nullptr);
+        for (int i = 1; i <= 10; ++i)
+            liste << jeu::etiquettes[i]->text();
+        // The next window is made at a later millisecond.
+        while (jeu::GrainHorloge() == cree)
+            QThread::yieldCurrentThread();
+    }
+    QCOMPARE(listes[0].size(), 10);
+    QVERIFY2(listes[0] != listes[1], qPrintable(listes[0].join(u' ')));
+}
+
+// A list is drawn from its own random values alone: the list drawn after
+// another is the one its values draw in a fresh run.
+void TestFenetre::listesIndependantes() {
+    std::mt19937 generateur(2024);
+    jeu::essai::HasardGraine graine(generateur);
+    std::vector<double> seconde;
+    for (int i = 0; i < 400; ++i)
+        seconde.push_back(graine.Tirer());
+
+    const auto Termes = [this] {
+        QStringList liste;
+        for (int i = 1; i <= 10; ++i)
+            liste << jeu::etiquettes[i]->text();
+        return liste;
+    };
+    jeu::essai::HasardSuite seule(seconde);
+    fenetre_->ChangerHasard(seule);
+    Cliquer("demar");
+    const QStringList attendue = Termes();
+    QVERIFY(attendue != termesExemple);
+
+    jeu::EffacerListe();
+    std::vector<double> deux = jeu::essai::TiragesExemple();
+    deux.insert(deux.end(), seconde.begin(), seconde.end());
+    jeu::essai::HasardSuite suite(deux);
+    fenetre_->ChangerHasard(suite);
+    Cliquer("demar");
+    QCOMPARE(Termes(), termesExemple);
+    Cliquer("demar");
+    QCOMPARE(Termes(), attendue);
 }
 
 void TestFenetre::exerciceComplet() {
     Cliquer("demar");
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(jeu::etiquettes[i]->text(), termesExemple[i - 1]);
-    QVERIFY(fenetre_->RB1->isVisible() && fenetre_->RB2->isVisible() &&
-            fenetre_->Label1->isVisible());
+    QVERIFY(Bouton("RB1")->isVisible() && Bouton("RB2")->isVisible() &&
+            Etiquette("Label1")->isVisible());
 
     // No choice ticked yet.
     QCOMPARE(boites_->Pendant([&] { Cliquer("n0"); }),
              QStringList{u"Indiquez combien de termes vous comptez sélectionner"_s});
-    QVERIFY(fenetre_->n0->isVisible());
+    QVERIFY(Etiquette("n0")->isVisible());
 
     Cliquer("RB2");
-    QVERIFY(fenetre_->RB2->isChecked());
+    QVERIFY(Bouton("RB2")->isChecked());
     Cliquer("n0"); // 9x²
     Cliquer("n5"); // 10x
     QCOMPARE(Cases(), (QStringList{u"9x²"_s, u"10x"_s, QString()}));
-    QVERIFY(!fenetre_->n0->isVisible() && !fenetre_->n5->isVisible());
+    QVERIFY(!Etiquette("n0")->isVisible() && !Etiquette("n5")->isVisible());
 
     // -1: a refusal. While its message is open the picks stay in their slots,
     // and the window takes no clicks.
@@ -386,7 +510,7 @@ void TestFenetre::exerciceComplet() {
     // Once closed: empty slots, every term back, the choice kept.
     QCOMPARE(Cases(), QStringList(3));
     QCOMPARE(Visibles().filter(QRegularExpression(u"^n\\d$"_s)).size(), 10);
-    QVERIFY(fenetre_->RB2->isChecked() && !fenetre_->RB1->isChecked());
+    QVERIFY(Bouton("RB2")->isChecked() && !Bouton("RB1")->isChecked());
 
     // 9x², 12x, 4: accepted, no message.
     QCOMPARE(boites_->Pendant([&] {
@@ -398,23 +522,23 @@ void TestFenetre::exerciceComplet() {
     QCOMPARE(Cases(), (QStringList{u"9x²"_s, u"12x"_s, u"4"_s}));
     QCOMPARE(Visibles(), (QStringList{u"Label2"_s, u"Label3"_s, u"s1"_s, u"s2"_s, u"s3"_s,
                                       u"reponse"_s, u"demar"_s, u"quit"_s, u"valid"_s, u"aide"_s}));
-    QVERIFY(fenetre_->reponse->text().isEmpty());
+    QVERIFY(Reponse()->text().isEmpty());
 
     Taper(u"(3x+2)^2"_s);
     QCOMPARE(boites_->Pendant([&] { Cliquer("valid"); }), QStringList{u"Modifiez votre réponse"_s});
-    QCOMPARE(fenetre_->reponse->text(), u"(3x+2)^2"_s);
+    QCOMPARE(Reponse()->text(), u"(3x+2)^2"_s);
 
     for (const QString& juste : {u"(3x+2)²"_s, u"(2+3x)²"_s}) {
         Taper(juste);
         QCOMPARE(boites_->Pendant([&] { Cliquer("valid"); }), QStringList{u"Bravo !"_s});
-        QCOMPARE(fenetre_->reponse->text(), juste);
+        QCOMPARE(Reponse()->text(), juste);
     }
 
     // A new list empties the answer and hides its group.
     Cliquer("demar");
-    QVERIFY(fenetre_->reponse->text().isEmpty());
-    QVERIFY(!fenetre_->valid->isVisible());
-    QVERIFY(!fenetre_->RB1->isChecked() && !fenetre_->RB2->isChecked());
+    QVERIFY(Reponse()->text().isEmpty());
+    QVERIFY(!Bouton("valid")->isVisible());
+    QVERIFY(!Bouton("RB1")->isChecked() && !Bouton("RB2")->isChecked());
     QCOMPARE(Cases(), QStringList(3));
     for (const QString& titre : boites_->Titres()) {
         QCOMPARE(titre, plateforme::application()->Titre());
@@ -431,13 +555,13 @@ void TestFenetre::deuxTermesEtEntreeNePresseRien() {
     }),
              QStringList());
     QCOMPARE(Cases(), (QStringList{u"25x²"_s, u"-1"_s, QString()}));
-    QVERIFY(fenetre_->valid->isVisible());
+    QVERIFY(Bouton("valid")->isVisible());
 
     Taper(u"(5x+1)(5x-1)"_s);
     QCOMPARE(boites_->Pendant([&] {
-        QTest::keyClick(fenetre_->reponse, Qt::Key_Return);
-        QTest::keyClick(fenetre_->reponse, Qt::Key_Enter);
-        QTest::keyClick(fenetre_->reponse, Qt::Key_Escape);
+        QTest::keyClick(Reponse(), Qt::Key_Return);
+        QTest::keyClick(Reponse(), Qt::Key_Enter);
+        QTest::keyClick(Reponse(), Qt::Key_Escape);
     }),
              QStringList());
     QCOMPARE(boites_->Pendant([&] { Cliquer("valid"); }), QStringList{u"Bravo !"_s});
@@ -466,7 +590,7 @@ void TestFenetre::chaqueEtiquetteChoisitSonTerme() {
     QCOMPARE(cachees, QStringList{QString::fromLatin1(nom)});
 
     // An object that is none of the ten labels picks nothing.
-    fenetre_->n0Click(fenetre_->s1);
+    fenetre_->n0Click(Etiquette("s1"));
     fenetre_->n0Click(nullptr);
     QCOMPARE(int(jeu::etape), 2);
 }
@@ -536,36 +660,36 @@ void TestFenetre::operationsDansLOrdre() {
 
 void TestFenetre::explicationIndependanteDuJeu() {
     Cliquer("aide");
-    QVERIFY(fenetre_->Memo->isVisible() && fenetre_->ferm->isVisible());
+    QVERIFY(Memo()->isVisible() && Bouton("ferm")->isVisible());
     Cliquer("aide");
-    QVERIFY(fenetre_->Memo->isVisible() && fenetre_->ferm->isVisible());
+    QVERIFY(Memo()->isVisible() && Bouton("ferm")->isVisible());
 
     // The game goes on while the explanation is on show, and leaves it alone.
     Cliquer("demar");
     Cliquer("RB2");
     Cliquer("n3");
     QCOMPARE(Cases(), (QStringList{u"25x²"_s, QString(), QString()}));
-    QVERIFY(fenetre_->Memo->isVisible());
+    QVERIFY(Memo()->isVisible());
 
     // The pupil's edits stay; Enter makes a new line, Tab leaves the box.
-    QTest::mouseClick(fenetre_->Memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(fenetre_->focusWidget(), fenetre_->Memo);
-    fenetre_->Memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(fenetre_->Memo, u"essai"_s);
-    QTest::keyClick(fenetre_->Memo, Qt::Key_Return);
-    QTest::keyClicks(fenetre_->Memo, u"fin"_s);
-    QTest::keyClick(fenetre_->Memo, Qt::Key_Tab);
-    QVERIFY(fenetre_->focusWidget() != fenetre_->Memo);
-    const QString edite = fenetre_->Memo->toPlainText();
+    QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(fenetre_->focusWidget(), Memo());
+    Memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo(), u"essai"_s);
+    QTest::keyClick(Memo(), Qt::Key_Return);
+    QTest::keyClicks(Memo(), u"fin"_s);
+    QTest::keyClick(Memo(), Qt::Key_Tab);
+    QVERIFY(fenetre_->focusWidget() != Memo());
+    const QString edite = Memo()->toPlainText();
     QVERIFY(edite.endsWith(u"Bonne chance !\nessai\nfin"_s));
 
     // "Fermer" lies over the box's lower-right corner and takes the click there.
     Cliquer("ferm");
-    QVERIFY(!fenetre_->Memo->isVisible() && !fenetre_->ferm->isVisible());
+    QVERIFY(!Memo()->isVisible() && !Bouton("ferm")->isVisible());
     Cliquer("demar");
-    QVERIFY(!fenetre_->Memo->isVisible());
+    QVERIFY(!Memo()->isVisible());
     Cliquer("aide");
-    QCOMPARE(fenetre_->Memo->toPlainText(), edite);
+    QCOMPARE(Memo()->toPlainText(), edite);
 }
 
 void TestFenetre::fermetureDansToutEtat_data() {
@@ -636,10 +760,10 @@ void TestFenetre::reponseHorsJeuRefusee() {
     Cliquer("n0");
     Cliquer("n2");
     Cliquer("n1");
-    QVERIFY(fenetre_->reponse->isVisible());
-    fenetre_->reponse->setText(reponse);
+    QVERIFY(Reponse()->isVisible());
+    Reponse()->setText(reponse);
     QCOMPARE(boites_->Pendant([&] { Cliquer("valid"); }), QStringList{u"Modifiez votre réponse"_s});
-    QCOMPARE(fenetre_->reponse->text(), reponse);
+    QCOMPARE(Reponse()->text(), reponse);
     QVERIFY(jeu::forme1.find(jeu::octetIntraduisible) == std::string::npos);
     QVERIFY(jeu::forme2.find(jeu::octetIntraduisible) == std::string::npos);
 }
@@ -656,75 +780,284 @@ void TestFenetre::collerUnMegaoctet() {
         colle += motif;
     QGuiApplication::clipboard()->setText(colle);
     Cliquer("reponse");
-    QTest::keyClick(fenetre_->reponse, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Reponse(), Qt::Key_V, Qt::ControlModifier);
     // One line: what the clipboard held, line breaks aside, all of it.
-    QVERIFY(fenetre_->reponse->text().size() > (1 << 20) - 2 * colle.count(u'\n'));
-    QVERIFY(fenetre_->reponse->maxLength() > (1 << 20));
+    QVERIFY(Reponse()->text().size() > (1 << 20) - 2 * colle.count(u'\n'));
+    QVERIFY(Reponse()->maxLength() > (1 << 20));
     QCOMPARE(boites_->Pendant([&] { Cliquer("valid"); }), QStringList{u"Modifiez votre réponse"_s});
-    QCOMPARE(jeu::EnWindows1252(fenetre_->reponse->text()).size(),
-             static_cast<std::size_t>(fenetre_->reponse->text().toUcs4().size()));
+    QCOMPARE(jeu::EnWindows1252(Reponse()->text()).size(),
+             static_cast<std::size_t>(Reponse()->text().toUcs4().size()));
 }
 
+namespace {
+
+QAccessibleInterface* Interface(QObject* objet) {
+    return QAccessible::queryAccessibleInterface(objet);
+}
+
+QString Nom(QObject* objet) {
+    return Interface(objet)->text(QAccessible::Name);
+}
+
+QString Description(QObject* objet) {
+    return Interface(objet)->text(QAccessible::Description);
+}
+
+QStringList Actions(QObject* objet) {
+    QAccessibleActionInterface* actions = Interface(objet)->actionInterface();
+    return actions != nullptr ? actions->actionNames() : QStringList();
+}
+
+void Agir(QObject* objet, const QString& action) {
+    Interface(objet)->actionInterface()->doAction(action);
+}
+
+// The labels that name the object.
+QList<QObject*> NommePar(QObject* objet) {
+    QList<QObject*> libelles;
+    for (const auto& [autre, relation] : Interface(objet)->relations(QAccessible::Label))
+        libelles << autre->object();
+    return libelles;
+}
+
+// The names of the shown texts and buttons of a box, in order.
+QStringList NomsMontres(QAccessibleInterface* boite) {
+    QStringList noms;
+    QList<QAccessibleInterface*> aVoir{boite};
+    while (!aVoir.isEmpty()) {
+        QAccessibleInterface* i = aVoir.takeFirst();
+        if (!i->state().invisible &&
+            (i->role() == QAccessible::StaticText || i->role() == QAccessible::Button))
+            noms << i->text(QAccessible::Name);
+        for (int k = 0; k < i->childCount(); ++k)
+            aVoir << i->child(k);
+    }
+    return noms;
+}
+
+} // namespace
+
+// What a screen reader finds in each state of an exercise.
 void TestFenetre::accessibilite() {
+    const QString touche = u"touche %1"_s;
+    // At start: ten empty term labels that can be pressed, each described by its
+    // key; three empty slots; the choices are radio buttons named by the question.
+    for (int i = 1; i <= 10; ++i) {
+        QLabel* terme = Etiquette(qPrintable(u"n%1"_s.arg(i - 1)));
+        QCOMPARE(Interface(terme)->role(), QAccessible::Button);
+        QCOMPARE(Nom(terme), QString());
+        QCOMPARE(Description(terme), touche.arg(i % 10));
+        QCOMPARE(Actions(terme), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+    for (const char* nom : {"s1", "s2", "s3"}) {
+        QCOMPARE(Interface(Etiquette(nom))->role(), QAccessible::StaticText);
+        QCOMPARE(Nom(Etiquette(nom)), QString());
+        QCOMPARE(Description(Etiquette(nom)), QString());
+        QCOMPARE(Actions(Etiquette(nom)), QStringList());
+    }
+    for (const char* nom : {"RB1", "RB2"}) {
+        QAccessibleInterface* choix = Interface(Bouton(nom));
+        QCOMPARE(choix->role(), QAccessible::RadioButton);
+        QCOMPARE(choix->text(QAccessible::Name), Bouton(nom)->text());
+        QVERIFY(choix->state().checkable && !choix->state().checked);
+        QCOMPARE(NommePar(Bouton(nom)), QList<QObject*>{Etiquette("Label1")});
+    }
+    QCOMPARE(Nom(Reponse()), Etiquette("Label2")->text());
+    QCOMPARE(Description(Reponse()), QString());
+    for (const char* nom : {"demar", "aide", "quit", "valid", "ferm", "Label1", "Label3"})
+        QCOMPARE(Nom(Controle(nom)), Caption(Controle(nom)));
+    QAccessibleTextInterface* explication = Interface(Memo())->textInterface();
+    QVERIFY(explication != nullptr);
+    QCOMPARE(explication->text(0, explication->characterCount()), Memo()->toPlainText());
+
+    // During a selection: every term is said with its sign, the picks in the slots too.
     Cliquer("demar");
-    fenetre_->reponse->setText(u"(x"_s);
-    for (const Place& p : places) {
-        QWidget* controle = Controle(p.nom);
-        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(controle);
-        QVERIFY2(interface != nullptr, p.nom);
-        if (qobject_cast<QLineEdit*>(controle)) {
-            QCOMPARE(interface->text(QAccessible::Name), fenetre_->Label2->text());
-            QCOMPARE(interface->text(QAccessible::Value), u"(x"_s);
-        } else if (qobject_cast<QPlainTextEdit*>(controle)) {
-            QVERIFY(interface->textInterface() != nullptr);
-            QCOMPARE(
-                interface->textInterface()->text(0, interface->textInterface()->characterCount()),
-                fenetre_->Memo->toPlainText());
-        } else {
-            QCOMPARE(interface->text(QAccessible::Name), Caption(controle));
-        }
+    const QStringList dits = {
+        u"9 x au carré"_s, u"4"_s,           u"12 x"_s,       u"25 x au carré"_s,
+        u"moins 1"_s,      u"10 x"_s,        u"moins 30 x"_s, u"moins x au carré"_s,
+        u"moins 20 x"_s,   u"4 x au carré"_s};
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(Nom(jeu::etiquettes[i]), dits[i - 1]);
+        QCOMPARE(jeu::etiquettes[i]->text(), termesExemple[i - 1]);
     }
 
-    // A term label is a button whose press does what a click does.
-    QAccessibleInterface* terme = QAccessible::queryAccessibleInterface(fenetre_->n3);
-    QCOMPARE(terme->role(), QAccessible::Button);
-    QCOMPARE(terme->text(QAccessible::Name), u"25x²"_s);
-    QAccessibleActionInterface* action = terme->actionInterface();
-    QVERIFY(action != nullptr);
-    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-    QCOMPARE(QAccessible::queryAccessibleInterface(fenetre_->s1)->role(), QAccessible::StaticText);
+    // The choices' action ticks, and never unticks; ticking one unticks the other.
+    const QString basculer = QAccessibleActionInterface::toggleAction();
+    QVERIFY(Actions(Bouton("RB1")).contains(basculer));
+    Agir(Bouton("RB1"), basculer);
+    QVERIFY(Bouton("RB1")->isChecked() && Interface(Bouton("RB1"))->state().checked);
+    Agir(Bouton("RB1"), basculer);
+    QVERIFY(Bouton("RB1")->isChecked());
+    Agir(Bouton("RB2"), QAccessibleActionInterface::pressAction());
+    QVERIFY(Bouton("RB2")->isChecked() && !Bouton("RB1")->isChecked());
+    QVERIFY(!Interface(Bouton("RB1"))->state().checked);
 
-    // No choice ticked: the message box shows its text and its one "OK" button.
-    QStringList nomsVus;
-    boites_->AuProchain([&](plateforme::BoiteMessage* boite) {
-        QList<QAccessibleInterface*> aVoir{QAccessible::queryAccessibleInterface(boite)};
-        while (!aVoir.isEmpty()) {
-            QAccessibleInterface* i = aVoir.takeFirst();
-            const bool montre = !i->state().invisible;
-            if (montre &&
-                (i->role() == QAccessible::StaticText || i->role() == QAccessible::Button))
-                nomsVus << i->text(QAccessible::Name);
-            for (int k = 0; k < i->childCount(); ++k)
-                aVoir << i->child(k);
-        }
-    });
-    const QString indiquez = u"Indiquez combien de termes vous comptez sélectionner"_s;
-    QCOMPARE(boites_->Pendant([&] {
-        action->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(boites_->Titres().size(), 1);
-    }),
-             QStringList{indiquez});
-    QCOMPARE(nomsVus, (QStringList{indiquez, u"OK"_s}));
-
-    Cliquer("RB2");
-    action->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(fenetre_->s1->text(), u"25x²"_s);
-    QVERIFY(!fenetre_->n3->isVisible());
+    // Pressing a term label picks it once it has been said to the technology.
+    QAccessibleActionInterface* presser = Interface(Etiquette("n7"))->actionInterface();
+    presser->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(Etiquette("s1")->text(), u"-x²"_s);
+    QCOMPARE(Nom(Etiquette("s1")), u"moins x au carré"_s);
+    QVERIFY(Interface(Etiquette("n7"))->state().invisible);
     // A hidden label cannot be pressed.
-    action->doAction(QAccessibleActionInterface::pressAction());
+    presser->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
-    QCOMPARE(fenetre_->s2->text(), QString());
+    QCOMPARE(Etiquette("s2")->text(), QString());
     QCOMPARE(int(jeu::etape), 2);
+
+    // A message: an alert whose description is its text, with its one "OK".
+    QAccessible::Role role = QAccessible::NoRole;
+    QString nomBoite, descriptionBoite;
+    QStringList montres;
+    boites_->AuProchain([&](plateforme::BoiteMessage* boite) {
+        QAccessibleInterface* alerte = Interface(boite);
+        role = alerte->role();
+        nomBoite = alerte->text(QAccessible::Name);
+        descriptionBoite = alerte->text(QAccessible::Description);
+        montres = NomsMontres(alerte);
+    });
+    // -x², 4x², 9x²: the degrees do not fit.
+    Cliquer("n9");
+    const QString degres = u"Les degrés des termes ne sont pas compatibles."_s;
+    QCOMPARE(boites_->Pendant([&] { Cliquer("n0"); }), QStringList{degres});
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(nomBoite, plateforme::application()->Titre());
+    QCOMPARE(descriptionBoite, degres);
+    QCOMPARE(montres, (QStringList{degres, u"OK"_s}));
+
+    // After an acceptance: the answer box has the focus and says what is awaited.
+    Cliquer("n0");
+    Cliquer("n2");
+    QCOMPARE(boites_->Pendant([&] { Cliquer("n1"); }), QStringList());
+    QCOMPARE(fenetre_->focusWidget(), Reponse());
+    QCOMPARE(Description(Reponse()), u"Forme factorisée attendue"_s);
+    QCOMPARE(Nom(Reponse()), Etiquette("Label2")->text());
+    QCOMPARE((QStringList{Nom(Etiquette("s1")), Nom(Etiquette("s2")), Nom(Etiquette("s3"))}),
+             (QStringList{u"9 x au carré"_s, u"12 x"_s, u"4"_s}));
+    for (int i = 1; i <= 10; ++i)
+        QVERIFY(Interface(jeu::etiquettes[i])->state().invisible);
+    Cliquer("demar");
+    QCOMPARE(Description(Reponse()), QString());
+}
+
+// A whole exercise with the keyboard alone, from "Démarrer" to "Bravo !".
+void TestFenetre::exerciceAuClavier() {
+    boites_->FermerAvec(Qt::Key_Escape);
+    // A key once the window is active again, as after a message box closes.
+    const auto Appuyer = [this](Qt::Key touche) {
+        QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+        QTest::keyClick(fenetre_->focusWidget(), touche);
+    };
+    const auto Aller = [&](const char* nom) {
+        for (int i = 0; i < 10 && fenetre_->focusWidget() != Controle(nom); ++i)
+            Appuyer(Qt::Key_Tab);
+        QCOMPARE(fenetre_->focusWidget(), Controle(nom));
+    };
+
+    QCOMPARE(fenetre_->focusWidget(), Bouton("demar"));
+    Appuyer(Qt::Key_Space);
+    QCOMPARE(Etiquette("n0")->text(), termesExemple[0]);
+
+    // No choice ticked: a key says so, as a click does.
+    QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_1); }),
+             QStringList{u"Indiquez combien de termes vous comptez sélectionner"_s});
+    QCOMPARE(fenetre_->focusWidget(), Bouton("demar"));
+
+    // Démarrer, Explication, Quitter, then the choices; Space ticks "3".
+    Aller("RB2");
+    Appuyer(Qt::Key_Space);
+    QVERIFY(Bouton("RB2")->isChecked());
+
+    // 9x², 10x, then 1 again on a hidden label, then -1: a refusal, closed with
+    // Enter this time.
+    QCOMPARE(boites_->Pendant([&] {
+        Appuyer(Qt::Key_1);
+        Appuyer(Qt::Key_6);
+        Appuyer(Qt::Key_1);
+    }),
+             QStringList());
+    QCOMPARE(Cases(), (QStringList{u"9x²"_s, u"10x"_s, QString()}));
+    boites_->FermerAvec(Qt::Key_Return);
+    QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_5); }),
+             QStringList{u"Les signes ne sont pas compatibles."_s});
+    QCOMPARE(Cases(), QStringList(3));
+    boites_->FermerAvec(Qt::Key_Escape);
+
+    // Enter opens the explanation; digits typed there stay text and pick nothing.
+    Aller("aide");
+    Appuyer(Qt::Key_Return);
+    QVERIFY(Memo()->isVisible());
+    Aller("Memo");
+    QCOMPARE(boites_->Pendant([&] { QTest::keyClicks(Memo(), u"1 2 3 0"_s); }), QStringList());
+    QVERIFY(Memo()->toPlainText().contains(u"1 2 3 0"_s));
+    QCOMPARE(Cases(), QStringList(3));
+    QCOMPARE(int(jeu::etape), 1);
+    Aller("ferm");
+    Appuyer(Qt::Key_Return);
+    QVERIFY(!Memo()->isVisible());
+
+    // 9x², 12x, 4: accepted; the focus waits in the answer box.
+    Aller("RB2");
+    QCOMPARE(boites_->Pendant([&] {
+        Appuyer(Qt::Key_1);
+        Appuyer(Qt::Key_3);
+        Appuyer(Qt::Key_2);
+    }),
+             QStringList());
+    QCOMPARE(Cases(), (QStringList{u"9x²"_s, u"12x"_s, u"4"_s}));
+    QCOMPARE(fenetre_->focusWidget(), Reponse());
+    // A stray Space there is a blank of the answer, not a new list.
+    Appuyer(Qt::Key_Space);
+    QCOMPARE(Reponse()->text(), u" "_s);
+    QCOMPARE(Cases(), (QStringList{u"9x²"_s, u"12x"_s, u"4"_s}));
+    Appuyer(Qt::Key_Backspace);
+
+    // Digits typed into the answer are its text; Enter there presses nothing.
+    QTest::keyClicks(Reponse(), u"(3x+2)^2"_s);
+    QCOMPARE(Reponse()->text(), u"(3x+2)^2"_s);
+    QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_Return); }), QStringList());
+    Aller("valid");
+    QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_Return); }),
+             QStringList{u"Modifiez votre réponse"_s});
+    Aller("reponse");
+    Reponse()->end(false);
+    Appuyer(Qt::Key_Backspace);
+    Appuyer(Qt::Key_Backspace);
+    QTest::keyClicks(Reponse(), u"²"_s);
+    Aller("valid");
+    QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_Space); }), QStringList{u"Bravo !"_s});
+    QCOMPARE(Reponse()->text(), u"(3x+2)²"_s);
+}
+
+void TestFenetre::toucheChiffre_data() {
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<QString>("pris");
+    QTest::newRow("1") << int(Qt::Key_1) << int(Qt::NoModifier) << termesExemple[0];
+    QTest::newRow("9") << int(Qt::Key_9) << int(Qt::NoModifier) << termesExemple[8];
+    QTest::newRow("0 is the tenth") << int(Qt::Key_0) << int(Qt::NoModifier) << termesExemple[9];
+    QTest::newRow("keypad 4") << int(Qt::Key_4) << int(Qt::KeypadModifier) << termesExemple[3];
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << QString();
+    QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << QString();
+}
+
+// From any control but a text box, a digit picks its term.
+void TestFenetre::toucheChiffre() {
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(QString, pris);
+    Cliquer("demar");
+    Cliquer("RB1");
+    for (const char* nom : {"RB1", "quit"}) {
+        Controle(nom)->setFocus();
+        QCOMPARE(boites_->Pendant([&] {
+            QTest::keyClick(fenetre_->focusWidget(), Qt::Key(touche),
+                            Qt::KeyboardModifiers(modificateurs));
+        }),
+                 QStringList());
+        QCOMPARE(Cases(), (QStringList{pris, QString(), QString()}));
+        Cliquer("demar");
+        Cliquer("RB1");
+    }
 }
 
 FENETRE_TEST_MAIN(TestFenetre)

@@ -159,10 +159,7 @@ void TestPlateforme::clicEtiquette() {
     etiquette->setGeometry(10, 10, 65, 25);
     etiquette->setVisible(montree);
     int recus = 0;
-    etiquette->OnClick = [&](QObject* expediteur) {
-        QCOMPARE(expediteur, static_cast<QObject*>(etiquette));
-        ++recus;
-    };
+    connect(etiquette, &plateforme::Etiquette::clicked, this, [&] { ++recus; });
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     const QPoint origine = etiquette->geometry().topLeft();

@@ -2,18 +2,15 @@
 
 #include "Controles.h"
 #include "Forme.h"
+#include "Message.h"
 
 #include <QAccessible>
 #include <QFileInfo>
 #include <QFont>
-#include <QIcon>
-#include <QPixmap>
 
 namespace plateforme {
 
 namespace {
-
-#include "window/icons/programme.xpm"
 
 Application* unique = nullptr;
 
@@ -32,14 +29,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
                               QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 
-    setWindowIcon(QIcon(QPixmap(programme_xpm)));
-    setDesktopFileName(QStringLiteral("fr.exercices.Factorisation"));
-    QAccessible::installFactory(&EtiquetteAccessible::Fabrique);
+    QAccessible::installFactory(&BoutonRadioAccessible::Fabrique);
+    QAccessible::installFactory(&BoiteMessageAccessible);
 }
 
 Application::~Application() {
     formes_.clear();
-    QAccessible::removeFactory(&EtiquetteAccessible::Fabrique);
+    QAccessible::removeFactory(&BoiteMessageAccessible);
+    QAccessible::removeFactory(&BoutonRadioAccessible::Fabrique);
     unique = nullptr;
 }
 

@@ -11,8 +11,8 @@ namespace plateforme {
 class Forme;
 
 // The application object: sets up what every window of the program shares (the
-// fonts that stand in for the layout's fonts, the program icon, the accessible
-// term labels), owns the forms and runs the event loop.
+// fonts that stand in for the layout's fonts, what assistive technologies see of
+// the choices and the message boxes), owns the forms and runs the event loop.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -1,9 +1,9 @@
 #include "Controles.h"
 
-#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 
+#include <algorithm>
 #include <limits>
 
 namespace plateforme {
@@ -28,8 +28,7 @@ void Etiquette::SetAutoSize(bool actif) {
 }
 
 void Etiquette::Cliquer() {
-    if (OnClick)
-        OnClick(this);
+    emit clicked();
 }
 
 void Etiquette::mousePressEvent(QMouseEvent* evenement) {
@@ -53,56 +52,19 @@ void Etiquette::hideEvent(QHideEvent* evenement) {
     QLabel::hideEvent(evenement);
 }
 
-EtiquetteAccessible::EtiquetteAccessible(Etiquette* etiquette)
-    : QAccessibleWidget(etiquette, QAccessible::Button) {}
-
-Etiquette* EtiquetteAccessible::etiquette() const {
-    return static_cast<Etiquette*>(widget());
-}
-
-QString EtiquetteAccessible::text(QAccessible::Text quoi) const {
-    if (quoi == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return etiquette()->Caption();
-    return QAccessibleWidget::text(quoi);
-}
-
-QStringList EtiquetteAccessible::actionNames() const {
-    return QStringList{QAccessibleActionInterface::pressAction()};
-}
-
-void EtiquetteAccessible::doAction(const QString& action) {
-    if (action != QAccessibleActionInterface::pressAction())
-        return;
-    // A press reaches the label as a click would: not while it is hidden, nor
-    // while a message box holds the window. The click runs once the assistive
-    // technology has had its answer, since it may open a message box.
-    QPointer<Etiquette> cible = etiquette();
-    QMetaObject::invokeMethod(
-        cible,
-        [cible] {
-            if (cible && cible->isVisible() && cible->isEnabled() &&
-                QApplication::activeModalWidget() == nullptr)
-                cible->Cliquer();
-        },
-        Qt::QueuedConnection);
-}
-
-QAccessibleInterface* EtiquetteAccessible::Fabrique(const QString& classe, QObject* objet) {
-    if (classe != QLatin1String(Etiquette::staticMetaObject.className()))
-        return nullptr;
-    auto* etiquette = qobject_cast<Etiquette*>(objet);
-    if (etiquette == nullptr || !etiquette->OnClick)
-        return nullptr;
-    return new EtiquetteAccessible(etiquette);
-}
-
 Bouton::Bouton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick)
-            OnClick(this);
-    });
+}
+
+void Bouton::keyPressEvent(QKeyEvent* evenement) {
+    const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
+    if (entree && !evenement->isAutoRepeat() &&
+        (evenement->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(evenement);
 }
 
 ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent) {
@@ -143,6 +105,60 @@ void BoutonRadio::nextCheckState() {
 
 bool BoutonRadio::hitButton(const QPoint& position) const {
     return rect().contains(position);
+}
+
+BoutonRadioAccessible::BoutonRadioAccessible(BoutonRadio* choix)
+    : QAccessibleWidget(choix, QAccessible::RadioButton) {}
+
+BoutonRadio* BoutonRadioAccessible::choix() const {
+    return static_cast<BoutonRadio*>(widget());
+}
+
+QString BoutonRadioAccessible::text(QAccessible::Text quoi) const {
+    if (quoi == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return choix()->text();
+    return QAccessibleWidget::text(quoi);
+}
+
+QAccessible::State BoutonRadioAccessible::state() const {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.checkable = true;
+    etat.checked = choix()->isChecked();
+    return etat;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+BoutonRadioAccessible::relations(QAccessible::Relation quelles) const {
+    auto liens = QAccessibleWidget::relations(quelles);
+    if ((quelles & QAccessible::Label) && choix()->Legende() != nullptr) {
+        QAccessibleInterface* legende = QAccessible::queryAccessibleInterface(choix()->Legende());
+        const bool dejaLa = std::any_of(liens.cbegin(), liens.cend(), [legende](const auto& lien) {
+            return lien.first == legende && lien.second == QAccessible::Label;
+        });
+        if (legende != nullptr && !dejaLa)
+            liens.append({legende, QAccessible::Label});
+    }
+    return liens;
+}
+
+QStringList BoutonRadioAccessible::actionNames() const {
+    if (!widget()->isEnabled())
+        return {};
+    return {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()};
+}
+
+void BoutonRadioAccessible::doAction(const QString& action) {
+    // Both actions tick the choice as a click would, which never removes a tick.
+    if (widget()->isEnabled() && (action == QAccessibleActionInterface::toggleAction() ||
+                                  action == QAccessibleActionInterface::pressAction()))
+        choix()->click();
+}
+
+QAccessibleInterface* BoutonRadioAccessible::Fabrique(const QString& classe, QObject* objet) {
+    if (classe != QLatin1String(BoutonRadio::staticMetaObject.className()))
+        return nullptr;
+    auto* choix = qobject_cast<BoutonRadio*>(objet);
+    return choix != nullptr ? new BoutonRadioAccessible(choix) : nullptr;
 }
 
 } // namespace plateforme

@@ -4,15 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <functional>
-
 namespace plateforme {
-
-// An event handler: takes the object that sent the event.
-using Evenement = std::function<void(QObject* expediteur)>;
 
 // A label: one line of text on an opaque rectangle of the window's colour. With
 // AutoSize it takes the size of its text; without, its text keeps to the fixed
@@ -27,10 +23,11 @@ public:
     void SetCaption(const QString& texte);
     void SetAutoSize(bool actif);
 
-    // What a click does: runs OnClick with the label as sender.
+    // What a click does: emits clicked.
     void Cliquer();
 
-    Evenement OnClick;
+signals:
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* evenement) override;
@@ -42,27 +39,15 @@ private:
     bool enfonce_ = false;
 };
 
-// What assistive technologies see of a label that takes clicks: a button named
-// by its text, whose press action does what a click does.
-class EtiquetteAccessible : public QAccessibleWidget {
-public:
-    explicit EtiquetteAccessible(Etiquette* etiquette);
-
-    QString text(QAccessible::Text quoi) const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& action) override;
-
-    static QAccessibleInterface* Fabrique(const QString& classe, QObject* objet);
-
-private:
-    Etiquette* etiquette() const;
-};
-
+// A push button that is never the default one. Enter presses it while it has
+// the focus, as Space does.
 class Bouton : public QPushButton {
     Q_OBJECT
 public:
     explicit Bouton(QWidget* parent);
-    Evenement OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override;
 };
 
 // A one-line edit box with no length limit of its own.
@@ -90,9 +75,36 @@ public:
     // Removes the tick without ticking another choice.
     void Decocher();
 
+    // The label that asks the question the group of choices answers.
+    void DefinirLegende(QLabel* legende) { legende_ = legende; }
+    QLabel* Legende() const { return legende_; }
+
 protected:
     bool hitButton(const QPoint& position) const override;
     void nextCheckState() override;
+
+private:
+    QPointer<QLabel> legende_;
+};
+
+// What assistive technologies see of a choice: a radio button, labelled by the
+// group's question, whose action ticks it as a click does and never unticks it.
+// Qt would show a checkable button without automatic exclusivity as a check box.
+class BoutonRadioAccessible : public QAccessibleWidget {
+public:
+    explicit BoutonRadioAccessible(BoutonRadio* choix);
+
+    QString text(QAccessible::Text quoi) const override;
+    QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation quelles) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
+    static QAccessibleInterface* Fabrique(const QString& classe, QObject* objet);
+
+private:
+    BoutonRadio* choix() const;
 };
 
 } // namespace plateforme

@@ -45,7 +45,10 @@ void Forme::DefinirBornes(const QRect& cadre) {
 }
 
 void Forme::DefinirPortees(int horizontale, int verticale) {
-    client_->setMinimumSize(horizontale, verticale);
+    QRect zone(0, 0, horizontale, verticale);
+    for (const QWidget* controle : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        zone |= controle->geometry();
+    client_->setMinimumSize(zone.right() + 1, zone.bottom() + 1);
 }
 
 void Forme::OrdonnerTabulation(const std::vector<QWidget*>& controles) {

@@ -4,6 +4,7 @@
 #include "Forme.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -19,6 +20,7 @@ BoiteMessage::BoiteMessage(const QString& texte, QWidget* parent)
     if (Application* app = application())
         setWindowTitle(app->Titre());
     setModal(true);
+    setAccessibleDescription(texte);
 
     libelle_->setTextFormat(Qt::PlainText);
     libelle_->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -56,6 +58,13 @@ void BoiteMessage::showEvent(QShowEvent* evenement) {
     QDialog::showEvent(evenement);
     QAccessibleEvent alerte(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alerte);
+}
+
+QAccessibleInterface* BoiteMessageAccessible(const QString& classe, QObject* objet) {
+    if (classe != QLatin1String(BoiteMessage::staticMetaObject.className()))
+        return nullptr;
+    auto* boite = qobject_cast<BoiteMessage*>(objet);
+    return boite != nullptr ? new QAccessibleWidget(boite, QAccessible::AlertMessage) : nullptr;
 }
 
 void ShowMessage(const QString& texte) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class QAccessibleInterface;
 class QLabel;
 class QPushButton;
 
@@ -27,6 +28,10 @@ private:
     QLabel* libelle_;
     QPushButton* ok_;
 };
+
+// What assistive technologies see of a message box: an alert, titled as the box,
+// whose description is its text, so that a screen reader says it as it opens.
+QAccessibleInterface* BoiteMessageAccessible(const QString& classe, QObject* objet);
 
 // Shows the text in a modal message box; returns once it is closed.
 void ShowMessage(const QString& texte);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "window/plateforme/Controles.h"
+
+#include <QAccessibleWidget>
+
+#include <cstdint>
+
+namespace jeu {
+
+// What assistive technologies see of a label that shows a term, named by its
+// term in words ("moins 264 x" for -264x). A term label is a button described by
+// its key ("touche 3"), whose press does what a click does; a slot is static
+// text.
+class TermeAccessible : public QAccessibleWidget {
+public:
+    // numero: 1 to 10 for term label numero, 0 for a slot.
+    TermeAccessible(plateforme::Etiquette* etiquette, std::uint8_t numero);
+
+    QString text(QAccessible::Text quoi) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
+    // The interface of the main window's term labels and slots, found by their
+    // names in the layout; none for any other object.
+    static QAccessibleInterface* Fabrique(const QString& classe, QObject* objet);
+
+private:
+    plateforme::Etiquette* etiquette() const;
+
+    std::uint8_t numero_;
+};
+
+} // namespace jeu
