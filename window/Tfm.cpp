@@ -276,8 +276,9 @@ void Tfm::MontrerReponse(bool visible) {
     // hears that the factorised form is awaited as the focus lands in the answer
     // box, where the next keys go: the choice that had the focus is about to be
     // hidden, and a stray Space on "Démarrer" would throw the group away.
-    reponse->setAccessibleDescription(visible ? EnUnicode(disposition::annonceAcceptation)
-                                              : QString());
+    const QString annonce = visible ? EnUnicode(disposition::annonceAcceptation) : QString();
+    if (reponse->accessibleDescription() != annonce)
+        reponse->setAccessibleDescription(annonce);
     if (visible)
         reponse->setFocus(Qt::OtherFocusReason);
 }

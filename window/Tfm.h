@@ -49,7 +49,10 @@ private:
     friend void MontrerExplication(bool visible);
 
     void Construire();
+    // Finds the controls by their names, names the answer box and the choices
+    // by their labels, and gives the term labels their keys.
     void Relier();
+    // The key of term label i: a click on it while it is on show.
     void ToucherTerme(std::uint8_t i);
     plateforme::Etiquette* Case(std::uint8_t numero) const;
 
