@@ -38,7 +38,7 @@ caracteres+=,U+2014,U+02DC,U+2122,U+0161,U+203A,U+0153,U+017E,U+0178,U+FFFD
 options=(--unicodes="$caracteres" --layout-features='*' --name-IDs='*' --name-languages='*'
          --notdef-outline --recalc-bounds --drop-tables+=FFTM)
 
-# Sous_ensemble SOURCE DESTINATION FORMAT
+# sous_ensemble SOURCE DESTINATION FORMAT (empty: the source's own)
 sous_ensemble() {
     pyftsubset "$1" "${options[@]}" --flavor="$3" --output-file="$2.tmp"
     mv "$2.tmp" "$2"
@@ -49,7 +49,9 @@ sous_ensemble "$comic" "$sortie/ComicNeue-Regular.woff2" woff2
 
 # Renames the subset of Liberation Serif, then writes its WOFF2 from it.
 sous_ensemble "$liberation" "$sortie/LiberationSerif-Italic.ttf" ''
-"$(sed -n '1s/^#! *//p' "$(command -v pyftsubset)")" - "$sortie/LiberationSerif-Italic.ttf" <<'PY'
+# The Python that runs pyftsubset is the one that has fontTools.
+read -r -a python <<<"$(sed -n '1s/^#! *//p' "$(command -v pyftsubset)")"
+"${python[@]}" - "$sortie/LiberationSerif-Italic.ttf" <<'PY'
 import sys
 from fontTools.ttLib import TTFont
 
@@ -61,7 +63,7 @@ for nom in list(noms.names):
     if nom.nameID in (1, 16):
         nom.string = famille
     elif nom.nameID == 3:
-        nom.string = f"{famille} {style}; subset of {noms.getDebugName(4)} {noms.getDebugName(5)}"
+        nom.string = f"{famille} {style}; {noms.getDebugName(5)}"
     elif nom.nameID in (4, 18):
         nom.string = f"{famille} {style}"
     elif nom.nameID == 6:
