@@ -65,10 +65,10 @@ public:
     Evenement OnClick;
 };
 
-// The most characters that an edit box takes from the keyboard or a paste: far
-// more than any answer or edit of a text needs, few enough that the toolkit lays
-// the whole text out again at each repaint without a pause. A longer paste keeps
-// its beginning.
+// The most characters that a one-line box holds, and that a paste leaves in a
+// multi-line box: far more than any answer or edit of a text needs, few enough
+// that the toolkit lays the whole text out again at each repaint without a
+// pause. A longer paste keeps its beginning.
 inline constexpr int longueurMaximale = 4096;
 
 // A one-line edit box that keeps at most longueurMaximale characters.
