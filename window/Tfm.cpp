@@ -1,6 +1,7 @@
 #include "Tfm.h"
 
 #include "Conversion.h"
+#include "Polices.h"
 #include "game/Jeu.h"
 #include "window/disposition/Disposition.h"
 #include "window/plateforme/Message.h"
@@ -25,11 +26,7 @@ namespace {
 using namespace disposition;
 
 QFont PoliceDe(Police quelle) {
-    const DefinitionPolice& definition = DefinitionDe(quelle);
-    QFont police(QString::fromUtf8(definition.famille));
-    police.setPixelSize(definition.pixels);
-    police.setItalic(definition.italique);
-    return police;
+    return PoliceEmbarquee(DefinitionDe(quelle));
 }
 
 using Gestionnaire = void (Tfm::*)(QObject*);
