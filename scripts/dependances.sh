@@ -8,8 +8,9 @@ paquets=(
     g++ cmake make pkg-config
     # window: Qt 6 Widgets, its platform plugins (xcb, offscreen) and Qt Test
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev
-    # fonts standing in for Times New Roman and Comic Sans MS
-    fontconfig fonts-liberation2 fonts-comic-neue
+    # the fonts built into the program, from Debian's packages, cut down with
+    # pyftsubset (fonttools; python3-brotli for the WOFF2 of the web page)
+    fontconfig fonts-liberation2 fonts-comic-neue fonttools python3-fonttools python3-brotli
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # checks of the desktop entry and the AppStream file

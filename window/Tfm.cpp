@@ -1,6 +1,7 @@
 #include "Tfm.h"
 
 #include "Conversion.h"
+#include "Polices.h"
 #include "Programme.h"
 #include "game/Jeu.h"
 #include "window/disposition/Disposition.h"
@@ -29,11 +30,7 @@ namespace {
 using namespace disposition;
 
 QFont PoliceDe(Police quelle) {
-    const DefinitionPolice& definition = DefinitionDe(quelle);
-    QFont police(QString::fromUtf8(definition.famille));
-    police.setPixelSize(definition.pixels);
-    police.setItalic(definition.italique);
-    return police;
+    return PoliceEmbarquee(DefinitionDe(quelle));
 }
 
 using Gestionnaire = void (Tfm::*)(QObject*);

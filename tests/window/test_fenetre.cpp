@@ -4,12 +4,14 @@
 #include "game/Etat.h"
 #include "tests/commun/Hasards.h"
 #include "window/Conversion.h"
+#include "window/Polices.h"
 #include "window/Tfm.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -147,7 +149,7 @@ private slots:
 
     void reponseHorsJeuRefusee_data();
     void reponseHorsJeuRefusee();
-    void collerUnMegaoctet();
+    void collerPlusieursMegaoctets();
 
     void accessibilite();
     void exerciceAuClavier();
@@ -250,18 +252,22 @@ void TestFenetre::disposition() {
     if (p.caption != nullptr)
         QCOMPARE(Caption(controle), QString::fromUtf8(p.caption));
 
+    // The font built into the program, whatever the machine has, and every
+    // character of the caption drawn from it.
+    const jeu::disposition::DefinitionPolice& definition = p.police == Police::Termes
+                                                               ? jeu::disposition::policeTermes
+                                                               : jeu::disposition::policeFenetre;
+    const QString embarquee = jeu::FamilleEmbarquee(definition);
+    QVERIFY(!embarquee.isEmpty());
     const QFontInfo police(controle->font());
-    if (p.police == Police::Termes) {
-        QVERIFY2(police.family() == u"Liberation Serif"_s ||
-                     police.family() == u"Times New Roman"_s,
-                 qPrintable(police.family()));
-        QCOMPARE(police.pixelSize(), 21);
-        QVERIFY(police.italic());
-    } else {
-        QVERIFY2(police.family() == u"Comic Neue"_s || police.family() == u"Comic Sans MS"_s,
-                 qPrintable(police.family()));
-        QCOMPARE(police.pixelSize(), 13);
-        QVERIFY(!police.italic());
+    QCOMPARE(police.family(), embarquee);
+    QCOMPARE(police.pixelSize(), definition.pixels);
+    QCOMPARE(police.italic(), definition.italique);
+    const QRawFont dessin = QRawFont::fromFont(controle->font());
+    QCOMPARE(dessin.familyName(), embarquee);
+    for (const char32_t c : Caption(controle).toUcs4()) {
+        if (c >= u' ')
+            QVERIFY2(dessin.supportsCharacter(c), qPrintable(QString::number(c, 16)));
     }
     QCOMPARE(controle->focusPolicy() != Qt::NoFocus, p.tab >= 0);
     if (auto* bouton = qobject_cast<QPushButton*>(controle)) {
@@ -768,25 +774,46 @@ void TestFenetre::reponseHorsJeuRefusee() {
     QVERIFY(jeu::forme2.find(jeu::octetIntraduisible) == std::string::npos);
 }
 
-void TestFenetre::collerUnMegaoctet() {
+void TestFenetre::collerPlusieursMegaoctets() {
+    // Two terms accepted: 25x² and -1.
     Cliquer("demar");
     Cliquer("RB1");
     Cliquer("n3");
     Cliquer("n4");
 
-    QString colle;
-    const QString motif = u"(5x+1)(5x-1)é€\U0001F600œ²"_s + QChar(0xDC00) + u"\u4E2D\n\t"_s;
-    while (colle.size() < (1 << 20))
-        colle += motif;
-    QGuiApplication::clipboard()->setText(colle);
+    // Megabytes of one line, then of many lines, each with a character outside
+    // the basic plane.
+    const QString motif = u"(5x+1)(5x-1)é€\U0001F600œ²\u4E2D\t"_s;
+    QString ligne;
+    while (ligne.size() < (8 << 20))
+        ligne += motif;
+    const QString lignes = QString(ligne).replace(u"\t"_s, u"\n"_s);
+
+    // The explanation keeps its text and the beginning of the paste, within the bound.
+    Cliquer("aide");
+    const QString explication = Memo()->toPlainText();
+    Cliquer("Memo");
+    QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(lignes);
+    QTest::keyClick(Memo(), Qt::Key_V, Qt::ControlModifier);
+    const QString memo = Memo()->toPlainText();
+    QVERIFY(memo.size() <= plateforme::longueurMaximale);
+    QVERIFY(memo.size() >= plateforme::longueurMaximale - 1);
+    QVERIFY((explication + lignes).startsWith(memo));
+    Cliquer("ferm");
+
+    // The answer box keeps the beginning of the paste, up to the bound.
+    QGuiApplication::clipboard()->setText(ligne);
     Cliquer("reponse");
     QTest::keyClick(Reponse(), Qt::Key_V, Qt::ControlModifier);
-    // One line: what the clipboard held, line breaks aside, all of it.
-    QVERIFY(Reponse()->text().size() > (1 << 20) - 2 * colle.count(u'\n'));
-    QVERIFY(Reponse()->maxLength() > (1 << 20));
+    QCOMPARE(Reponse()->text(), ligne.left(plateforme::longueurMaximale));
     QCOMPARE(boites_->Pendant([&] { Cliquer("valid"); }), QStringList{u"Modifiez votre réponse"_s});
     QCOMPARE(jeu::EnWindows1252(Reponse()->text()).size(),
              static_cast<std::size_t>(Reponse()->text().toUcs4().size()));
+
+    // And the window goes on answering.
+    Taper(u"(5x+1)(5x-1)"_s);
+    QCOMPARE(boites_->Pendant([&] { Cliquer("valid"); }), QStringList{u"Bravo !"_s});
 }
 
 namespace {

@@ -1,12 +1,12 @@
 #include "Application.h"
 
+#include "Affichage.h"
 #include "Controles.h"
 #include "Forme.h"
 #include "Message.h"
 
 #include <QAccessible>
 #include <QFileInfo>
-#include <QFont>
 
 namespace plateforme {
 
@@ -16,18 +16,13 @@ Application* unique = nullptr;
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(VeillerAffichage(argc, argv), argv) {
+    FinVeilleAffichage();
     unique = this;
     const QString fichier = applicationFilePath();
     titre_ = TitreDepuisFichier(fichier.isEmpty() && argc > 0 ? QString::fromLocal8Bit(argv[0])
                                                               : fichier);
-
-    // The layout names the fonts of its platform; these stand in where they are
-    // missing: Liberation Serif has the metrics of Times New Roman, Comic Neue
-    // the design of Comic Sans MS.
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 
     QAccessible::installFactory(&BoutonRadioAccessible::Fabrique);
     QAccessible::installFactory(&BoiteMessageAccessible);

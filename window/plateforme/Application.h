@@ -11,8 +11,9 @@ namespace plateforme {
 class Forme;
 
 // The application object: sets up what every window of the program shares (the
-// fonts that stand in for the layout's fonts, what assistive technologies see of
-// the choices and the message boxes), owns the forms and runs the event loop.
+// choices and the message boxes as assistive technologies see them), owns the
+// forms and runs the event loop. Where there is no screen to show a window on,
+// it ends the process with a clear message and status 1.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -1,10 +1,11 @@
 #include "Controles.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTextCursor>
 
 #include <algorithm>
-#include <limits>
 
 namespace plateforme {
 
@@ -68,7 +69,7 @@ void Bouton::keyPressEvent(QKeyEvent* evenement) {
 }
 
 ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(longueurMaximale);
 }
 
 ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
@@ -78,6 +79,24 @@ ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setReadOnly(false);
+}
+
+void ZoneTexte::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || !source->hasText())
+        return QPlainTextEdit::insertFromMimeData(source);
+    // Room left once the selection, which the paste replaces, is gone.
+    const QTextCursor curseur = textCursor();
+    const qsizetype reste = longueurMaximale - (document()->characterCount() - 1) +
+                            (curseur.selectionEnd() - curseur.selectionStart());
+    const QString texte = source->text();
+    if (texte.size() <= reste)
+        return QPlainTextEdit::insertFromMimeData(source);
+    QString debut = texte.left(std::max<qsizetype>(reste, 0));
+    if (!debut.isEmpty() && debut.back().isHighSurrogate())
+        debut.chop(1); // not half a character
+    QMimeData coupe;
+    coupe.setText(debut);
+    QPlainTextEdit::insertFromMimeData(&coupe);
 }
 
 BoutonRadio::BoutonRadio(QWidget* parent) : QRadioButton(parent) {

@@ -50,7 +50,13 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
 };
 
-// A one-line edit box with no length limit of its own.
+// The most characters that a one-line box holds, and that a paste leaves in a
+// multi-line box: far more than any answer or edit of a text needs, few enough
+// that the toolkit lays the whole text out again at each repaint without a
+// pause. A longer paste keeps its beginning.
+inline constexpr int longueurMaximale = 4096;
+
+// A one-line edit box that keeps at most longueurMaximale characters.
 class ChampTexte : public QLineEdit {
     Q_OBJECT
 public:
@@ -58,11 +64,15 @@ public:
 };
 
 // A multi-line edit box: its words wrap at its width, it has no scroll bars,
-// Enter starts a new line and Tab goes on to the next control.
+// Enter starts a new line and Tab goes on to the next control. A paste or a
+// drop is cut so that the text stays within longueurMaximale characters.
 class ZoneTexte : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit ZoneTexte(QWidget* parent);
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // A choice of a group of choices on the same parent: ticking one unticks the
