@@ -1,0 +1,58 @@
+#include "Parole.h"
+
+namespace jeu::disposition {
+
+namespace {
+
+constexpr char carre = '\xB2';
+
+bool Chiffre(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string NomParle(std::string_view texte) {
+    std::string_view reste = texte;
+    const bool negatif = !reste.empty() && reste.front() == '-';
+    if (negatif)
+        reste.remove_prefix(1);
+    std::size_t chiffres = 0;
+    while (chiffres < reste.size() && Chiffre(reste[chiffres]))
+        ++chiffres;
+    const std::string_view coefficient = reste.substr(0, chiffres);
+    const std::string_view puissance = reste.substr(chiffres);
+
+    std::string nom;
+    if (puissance.empty()) {
+        nom = coefficient;
+    } else if (puissance == "x" || puissance == std::string_view("x\xB2", 2)) {
+        nom = coefficient;
+        if (!nom.empty())
+            nom += ' ';
+        nom += 'x';
+        if (puissance.back() == carre)
+            nom += " au carr\xE9";
+    } else {
+        return std::string(texte);
+    }
+    if (nom.empty())
+        return std::string(texte);
+    return negatif ? "moins " + nom : nom;
+}
+
+char ToucheTerme(std::uint8_t i) {
+    return static_cast<char>('0' + i % 10);
+}
+
+std::uint8_t TermeDeTouche(char touche) {
+    if (!Chiffre(touche))
+        return 0;
+    return touche == '0' ? 10 : static_cast<std::uint8_t>(touche - '0');
+}
+
+std::string DescriptionTerme(std::uint8_t i) {
+    return std::string("touche ") + ToucheTerme(i);
+}
+
+} // namespace jeu::disposition
