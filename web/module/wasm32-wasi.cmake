@@ -2,11 +2,8 @@
 # and libc++ for that target.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
-set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)
-set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
-# The linker is lld; the compiler finds wasi-libc's sysroot by itself.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld")
+# The compiler links with lld (wasm-ld) and finds wasi-libc by itself.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
