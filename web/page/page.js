@@ -303,6 +303,8 @@ function Brancher() {
 }
 
 async function Demarrer() {
+    // The module compiles while the controls are built and both fonts load, so
+    // that the first list shows at once in its own font.
     const octets = Uint8Array.from(atob(moduleBase64), (c) => c.charCodeAt(0));
     const wasi = {
         // The time of day that seeds the random source.
@@ -312,16 +314,16 @@ async function Demarrer() {
             return 0;
         },
     };
-    const { instance } = await WebAssembly.instantiate(octets, {
-        page,
-        wasi_snapshot_preview1: wasi,
-    });
-    exports = instance.exports;
-    exports._initialize();
+    const module = WebAssembly.instantiate(octets, { page, wasi_snapshot_preview1: wasi });
     Construire();
+    const polices = Object.values(disposition.polices).map((p) =>
+        document.fonts.load(`${p.italique ? "italic " : ""}${p.pixels}px "${p.remplacante}"`));
+    exports = (await module).instance.exports;
+    exports._initialize();
     exports.FormCreate();
     Brancher();
     controles.demar.focus();
+    await Promise.all(polices);
     document.documentElement.dataset.pret = "";
 }
 
