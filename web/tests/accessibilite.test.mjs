@@ -3,7 +3,7 @@
 // the messages as alert dialogs.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { Lancer, Ouvrir } from "./navigateur.mjs";
+import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
 import { Fermer, Imposer, messages } from "./outils.mjs";
 
 let navigateur, onglet;
@@ -12,7 +12,7 @@ before(async () => {
     onglet = await Ouvrir(navigateur);
     await Imposer(onglet);
     await onglet.click("#demar");
-});
+}, { timeout: delai });
 after(() => navigateur?.close());
 
 // The node of an element; a group's node is kept even where the tree would
@@ -24,7 +24,7 @@ async function Noeud(selecteur, groupe = false) {
     return { role, name, keyshortcuts };
 }
 
-test("the term labels are buttons with their spoken names and keys", async () => {
+test("the term labels are buttons with their spoken names and keys", { timeout: delai }, async () => {
     // 9x², 4, 12x, 25x², -1, 10x, -30x, -x², -20x, 4x²
     const attendus = [
         "9 x au carré", "4", "12 x", "25 x au carré", "moins 1",
@@ -36,13 +36,13 @@ test("the term labels are buttons with their spoken names and keys", async () =>
     }
 });
 
-test("the choices are a radio group named by the question", async () => {
+test("the choices are a radio group named by the question", { timeout: delai }, async () => {
     assert.deepEqual(await Noeud("[role=radiogroup]", true),
         { role: "radiogroup", name: "Combien de termes comptez-vous prendre ?", keyshortcuts: undefined });
     assert.deepEqual(await Noeud("#RB1-choix"), { role: "radio", name: "2", keyshortcuts: undefined });
 });
 
-test("a message is an alert dialog named by its title, its OK focused", async () => {
+test("a message is an alert dialog named by its title, its OK focused", { timeout: delai }, async () => {
     await onglet.click("#n0");
     assert.deepEqual(await Noeud("#message"),
         { role: "alertdialog", name: "factorisation", keyshortcuts: undefined });

@@ -2,12 +2,12 @@
 // one of them within reach on a small screen.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { Lancer, Ouvrir } from "./navigateur.mjs";
+import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
 
 let navigateur;
 before(async () => {
     navigateur = await Lancer();
-});
+}, { timeout: delai });
 after(() => navigateur?.close());
 
 // Every control on show, each with its rectangle within the client area and
@@ -29,7 +29,7 @@ async function Rectangles(onglet) {
     });
 }
 
-test("every control has the place and size of the layout table", async () => {
+test("every control has the place and size of the layout table", { timeout: delai }, async () => {
     const onglet = await Ouvrir(navigateur);
     const rectangles = await Rectangles(onglet);
     assert.equal(rectangles.length, 25);
@@ -39,7 +39,7 @@ test("every control has the place and size of the layout table", async () => {
 
 // A 1366 × 768 screen at 200 %: each control can be scrolled until its
 // top-left corner, then its bottom-right corner, is in view.
-test("every control can be scrolled into view on a small screen", async () => {
+test("every control can be scrolled into view on a small screen", { timeout: delai }, async () => {
     const onglet = await Ouvrir(navigateur, { largeur: 683, hauteur: 384 });
     await onglet.setViewport({ width: 683, height: 384, deviceScaleFactor: 2 });
     await Rectangles(onglet);

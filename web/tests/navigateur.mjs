@@ -9,6 +9,9 @@ import puppeteer from "puppeteer-core";
 
 export const cheminPage = process.env.PAGE_FACTORISATION ??
     new URL("../../build-web/factorisation.html", import.meta.url).pathname;
+// No test waits longer than this for the browser: a box nobody closes fails it.
+export const delai = 120_000;
+
 export const adressePage = pathToFileURL(cheminPage).href;
 
 function Chromium() {

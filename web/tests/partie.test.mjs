@@ -1,7 +1,7 @@
 // A whole exercise on the page, through real clicks and key presses.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { Lancer, Ouvrir } from "./navigateur.mjs";
+import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
 import {
     Cases, Coches, Fermer, Imposer, listeExemple, MessageOuvert, messages, Textes, Visibles,
 } from "./outils.mjs";
@@ -10,7 +10,7 @@ let navigateur, onglet;
 before(async () => {
     navigateur = await Lancer();
     onglet = await Ouvrir(navigateur);
-});
+}, { timeout: delai });
 after(() => navigateur?.close());
 
 const termes = ["n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9"];
@@ -20,7 +20,7 @@ const focus = () => onglet.evaluate(() => document.activeElement.id);
 // leading zero and never 1 before x, then x or x².
 const termeBienForme = /^-?(?:[1-9]\d*|(?:[2-9]|[1-9]\d+)?x²?)$/;
 
-test("an exercise played through", async (t) => {
+test("an exercise played through", { timeout: delai }, async (t) => {
     await t.test("at start: the buttons, the caption, empty slots and empty term labels", async () => {
         assert.deepEqual((await Visibles(onglet)).sort(), [...auDepart].sort());
         assert.deepEqual(await Textes(onglet), Array(10).fill(""));

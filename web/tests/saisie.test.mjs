@@ -2,7 +2,7 @@
 // megabyte, are refused as any wrong answer, and the page goes on.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { Lancer, Ouvrir } from "./navigateur.mjs";
+import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
 import { Fermer, Imposer, messages } from "./outils.mjs";
 
 let navigateur, onglet;
@@ -15,7 +15,7 @@ before(async () => {
     await onglet.click("#RB2");
     for (const terme of ["#n0", "#n2", "#n1"])
         await onglet.click(terme);
-});
+}, { timeout: delai });
 after(() => navigateur?.close());
 
 async function Repondre(texte) {
@@ -28,7 +28,7 @@ async function Repondre(texte) {
     await onglet.click("#valid");
 }
 
-test("characters outside Windows-1252 never match an accepted answer", async () => {
+test("characters outside Windows-1252 never match an accepted answer", { timeout: delai }, async () => {
     const cas = [
         "(3x+2)²\u{1F600}",   // outside the Basic Multilingual Plane
         "(3x+2)\u2082",       // subscript two
@@ -45,7 +45,7 @@ test("characters outside Windows-1252 never match an accepted answer", async () 
     await Fermer(onglet, messages.bravo);
 });
 
-test("a paste of a megabyte is refused and the page goes on", async () => {
+test("a paste of a megabyte is refused and the page goes on", { timeout: delai }, async () => {
     await Repondre(`(3x+2)²${"x²".repeat(512 * 1024)}`);
     await Fermer(onglet, messages.modifiez);
     assert.equal(await onglet.$eval("#reponse", (r) => r.value.length), 7 + 1024 * 1024);
