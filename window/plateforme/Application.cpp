@@ -33,7 +33,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 
     setWindowIcon(QIcon(QPixmap(programme_xpm)));
-    setDesktopFileName(QStringLiteral("fr.exercices.Factorisation"));
+    setDesktopFileName(QStringLiteral("fr.exercices.factorisation"));
     QAccessible::installFactory(&EtiquetteAccessible::Fabrique);
 }
 
