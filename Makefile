@@ -4,7 +4,7 @@ BUILD ?= build
 PROGRAMME := $(BUILD)/bin/factorisation
 FUZZ_SECONDES ?= 60
 
-.PHONY: run test deps build check fuzz bench
+.PHONY: run test deps build package check fuzz bench
 
 deps:
 	@bash scripts/dependances.sh
@@ -18,6 +18,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --parallel 2
+
+# The Debian package, $(BUILD)/factorisation_<version>_<architecture>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Every test built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
 check: deps
