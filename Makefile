@@ -6,7 +6,7 @@ PAGE := $(abspath $(WEB))/factorisation.html
 PROGRAMME := $(BUILD)/bin/factorisation
 FUZZ_SECONDES ?= 60
 
-.PHONY: run test deps build web check fuzz bench bench-web
+.PHONY: run test deps build web package check fuzz bench bench-web
 
 deps:
 	@bash scripts/dependances.sh
@@ -26,6 +26,10 @@ test: build web
 web: deps
 	cmake -S web -B $(WEB)
 	cmake --build $(WEB) --parallel 2
+
+# The Debian package, $(BUILD)/factorisation_<version>_<architecture>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Every test built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
 check: deps

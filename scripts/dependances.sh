@@ -14,8 +14,12 @@ paquets=(
     fontconfig fonts-liberation2 fonts-comic-neue fonttools python3-fonttools python3-brotli
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the icons rendered from their drawing
+    librsvg2-bin
     # checks of the desktop entry and the AppStream file
     desktop-file-utils appstream
+    # the Debian package: its dependencies read from the program, and its checks
+    dpkg-dev file lintian
     # sanitizers, fuzzing and memory checks
     clang libclang-rt-14-dev valgrind
     # the web page: WebAssembly toolchain, fonts subset to WOFF2, Chromium for its tests

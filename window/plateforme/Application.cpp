@@ -28,7 +28,7 @@ Application::Application(int& argc, char** argv)
                                                               : fichier);
 
     setWindowIcon(QIcon(QPixmap(programme_xpm)));
-    setDesktopFileName(QStringLiteral("fr.exercices.Factorisation"));
+    setDesktopFileName(QStringLiteral("fr.exercices.factorisation"));
     QAccessible::installFactory(&EtiquetteAccessible::Fabrique);
 }
 
