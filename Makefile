@@ -1,10 +1,12 @@
 # The README's commands. `make run` and `make test` install what is missing,
 # build and then start the program or run every test.
 BUILD ?= build
+WEB ?= build-web
+PAGE := $(abspath $(WEB))/factorisation.html
 PROGRAMME := $(BUILD)/bin/factorisation
 FUZZ_SECONDES ?= 60
 
-.PHONY: run test deps build check fuzz bench
+.PHONY: run test deps build web package check fuzz bench bench-web
 
 deps:
 	@bash scripts/dependances.sh
@@ -16,8 +18,18 @@ build: deps
 run: build
 	$(PROGRAMME)
 
-test: build
+test: build web
 	ctest --test-dir $(BUILD) --output-on-failure --parallel 2
+	PAGE_FACTORISATION=$(PAGE) node --test web/tests/*.test.mjs
+
+# The exercise as one self-contained web page, $(WEB)/factorisation.html; needs no Qt.
+web: deps
+	cmake -S web -B $(WEB)
+	cmake --build $(WEB) --parallel 2
+
+# The Debian package, $(BUILD)/factorisation_<version>_<architecture>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Every test built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
 check: deps
@@ -37,3 +49,7 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --parallel
 	bash bench/run.sh $(BUILD)-bench
+
+# The page's size and its time to the first list, against a floor page.
+bench-web: web
+	node bench/page.mjs $(PAGE)

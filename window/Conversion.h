@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/conversion/Windows1252.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -9,11 +11,6 @@
 // The game writes and reads Windows-1252 bytes; Qt works in Unicode. Every text
 // crosses between the two here, and nowhere else.
 namespace jeu {
-
-// The byte that stands for a character Windows-1252 cannot hold. It is no
-// character of the set and occurs in no text of the game, so a typed answer
-// that contains such a character never equals an accepted answer.
-inline constexpr char octetIntraduisible = '\x81';
 
 // Windows-1252 bytes to Unicode. The five bytes the set leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+FFFD.

@@ -22,7 +22,7 @@ void PreparerProgramme() {
     }();
     Q_UNUSED(accessible);
     QApplication::setWindowIcon(QIcon(QPixmap(programme_xpm)));
-    QGuiApplication::setDesktopFileName(QStringLiteral("fr.exercices.Factorisation"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.exercices.factorisation"));
 }
 
 } // namespace jeu

@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and checks that the program, its
-# desktop entry, its AppStream description and its 32 x 32 icon land where the
-# desktop looks for them.
+# desktop entry, its AppStream entry and its icons land where the desktop looks
+# for them, each PNG icon of the size its folder names.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE resultat OUTPUT_QUIET)
@@ -8,14 +8,25 @@ if(NOT resultat EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${resultat}")
 endif()
 string(REPLACE "|" ";" FICHIERS "${FICHIERS}")
+string(REPLACE "|" ";" TAILLES "${TAILLES}")
 foreach(fichier IN LISTS FICHIERS)
     if(NOT EXISTS "${PREFIX}/${fichier}")
         message(FATAL_ERROR "not installed: ${fichier}")
     endif()
 endforeach()
-# PNG header: width and height, 32 each.
-file(READ "${PREFIX}/${ICONE}" entete OFFSET 16 LIMIT 8 HEX)
-if(NOT entete STREQUAL "0000002000000020")
-    message(FATAL_ERROR "the icon is not 32 x 32: ${entete}")
-endif()
+foreach(taille IN LISTS TAILLES)
+    set(icone "${PREFIX}/${ICONES}/${taille}x${taille}/apps/${ID}.png")
+    if(NOT EXISTS "${icone}")
+        message(FATAL_ERROR "no icon of ${taille} x ${taille}")
+    endif()
+    # PNG header: width and height as 32-bit big-endian numbers.
+    file(READ "${icone}" entete OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${entete}" 0 8 largeur)
+    string(SUBSTRING "${entete}" 8 8 hauteur)
+    math(EXPR largeur "0x${largeur}")
+    math(EXPR hauteur "0x${hauteur}")
+    if(NOT largeur EQUAL taille OR NOT hauteur EQUAL taille)
+        message(FATAL_ERROR "the icon of ${taille}x${taille} is ${largeur} x ${hauteur}")
+    endif()
+endforeach()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -1,0 +1,71 @@
+#include "FenetrePage.h"
+
+#include "Page.h"
+#include "window/conversion/Windows1252.h"
+#include "window/disposition/Parole.h"
+
+namespace jeu::page {
+
+void FenetrePage::MontrerTermes(bool visible) {
+    page_montrer_termes(visible);
+}
+
+void FenetrePage::MontrerReponse(bool visible) {
+    page_montrer_reponse(visible);
+}
+
+void FenetrePage::MontrerQuestion(bool visible) {
+    page_montrer_question(visible);
+}
+
+void FenetrePage::EcrireTerme(std::uint8_t i, const std::string& texte) {
+    termes_[i] = texte;
+    const std::string utf8 = Utf8DepuisWindows1252(texte);
+    const std::string nom = Utf8DepuisWindows1252(disposition::NomParle(texte));
+    page_ecrire_terme(i, utf8.data(), utf8.size(), nom.data(), nom.size());
+}
+
+void FenetrePage::CacherTerme(std::uint8_t i) {
+    page_cacher_terme(i);
+}
+
+std::string FenetrePage::LireTerme(std::uint8_t i) const {
+    return termes_[i];
+}
+
+void FenetrePage::EcrireCase(std::uint8_t numero, const std::string& texte) {
+    const std::string utf8 = Utf8DepuisWindows1252(texte);
+    page_ecrire_case(numero, utf8.data(), utf8.size());
+}
+
+void FenetrePage::EffacerReponse() {
+    page_effacer_reponse();
+}
+
+std::string FenetrePage::LireReponse() const {
+    const std::size_t longueur = page_lire_reponse();
+    return Windows1252DepuisUtf8(std::string_view(Tampon()).substr(0, longueur));
+}
+
+bool FenetrePage::Coche2() const {
+    return page_coche(2);
+}
+
+bool FenetrePage::Coche3() const {
+    return page_coche(3);
+}
+
+void FenetrePage::Decocher2() {
+    page_decocher(2);
+}
+
+void FenetrePage::Decocher3() {
+    page_decocher(3);
+}
+
+void FenetrePage::Message(const std::string& texte) {
+    const std::string utf8 = Utf8DepuisWindows1252(texte);
+    page_message(utf8.data(), utf8.size());
+}
+
+} // namespace jeu::page

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "exercise/Hasard.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace jeu::page {
+
+// Gives the reals it was handed, in order, and once they run out those of the
+// source it stands before.
+class TiragesImposes final : public Hasard {
+public:
+    explicit TiragesImposes(Hasard& suite) : suite_(suite) {}
+
+    // n doubles, as the bytes of octets hold them.
+    void Imposer(const std::string& octets, std::size_t n) {
+        valeurs_.assign(n, 0.0);
+        std::memcpy(valeurs_.data(), octets.data(), std::min(octets.size(), n * sizeof(double)));
+        suivante_ = 0;
+    }
+
+    double Tirer() override {
+        if (suivante_ < valeurs_.size())
+            return valeurs_[suivante_++];
+        return suite_.Tirer();
+    }
+
+private:
+    Hasard& suite_;
+    std::vector<double> valeurs_;
+    std::size_t suivante_ = 0;
+};
+
+} // namespace jeu::page

@@ -1,0 +1,54 @@
+// Answers typed with characters Windows-1252 cannot hold, and a paste of a
+// megabyte, are refused as any wrong answer, and the page goes on.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
+import { Fermer, Imposer, messages } from "./outils.mjs";
+
+let navigateur, onglet;
+before(async () => {
+    navigateur = await Lancer();
+    onglet = await Ouvrir(navigateur);
+    // 9x², 12x and 4 accepted: (3x+2)² or (2+3x)² awaited.
+    await Imposer(onglet);
+    await onglet.click("#demar");
+    await onglet.click("#RB2");
+    for (const terme of ["#n0", "#n2", "#n1"])
+        await onglet.click(terme);
+}, { timeout: delai });
+after(() => navigateur?.close());
+
+async function Repondre(texte) {
+    await onglet.$eval("#reponse", (r) => {
+        r.value = "";
+        r.focus();
+    });
+    // Typed as an input method or a paste inserts it: one insertion of the whole text.
+    await onglet.keyboard.sendCharacter(texte);
+    await onglet.click("#valid");
+}
+
+test("characters outside Windows-1252 never match an accepted answer", { timeout: delai }, async () => {
+    const cas = [
+        "(3x+2)²\u{1F600}",   // outside the Basic Multilingual Plane
+        "(3x+2)\u2082",       // subscript two
+        "(3x\uFF0B2)²",       // fullwidth plus sign
+        "(3x+2)²\u200B",      // zero-width space
+        "(3x+2)²\uFFFD",      // the replacement character
+    ];
+    for (const reponse of cas) {
+        await Repondre(reponse);
+        await Fermer(onglet, messages.modifiez);
+        assert.equal(await onglet.$eval("#reponse", (r) => r.value), reponse);
+    }
+    await Repondre("(3x+2)²");
+    await Fermer(onglet, messages.bravo);
+});
+
+test("a paste of a megabyte is refused and the page goes on", { timeout: delai }, async () => {
+    await Repondre(`(3x+2)²${"x²".repeat(512 * 1024)}`);
+    await Fermer(onglet, messages.modifiez);
+    assert.equal(await onglet.$eval("#reponse", (r) => r.value.length), 7 + 1024 * 1024);
+    await Repondre("(2+3x)²");
+    await Fermer(onglet, messages.bravo);
+});
