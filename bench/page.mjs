@@ -21,7 +21,7 @@ const plancher = join(dossier, "plancher.html");
 writeFileSync(plancher, `<!DOCTYPE html><html lang="fr"><head><meta charset="utf-8"><title>plancher</title>
 <style>${polices.join("\n")}</style></head><body>
 <p style='font: 13px "Comic Neue"'>Combien de termes comptez-vous prendre ?</p>
-<p style='font: italic 21px "Liberation Serif"'>9x² 4 12x 25x² -1 10x -30x -x² -20x 4x²</p>
+<p style='font: italic 21px "Factorisation Serif"'>9x² 4 12x 25x² -1 10x -30x -x² -20x 4x²</p>
 <script>document.fonts.ready.then(() => requestAnimationFrame(() => { window.fin = performance.now(); }));</script>
 </body></html>`);
 

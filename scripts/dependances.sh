@@ -22,9 +22,9 @@ paquets=(
     dpkg-dev file lintian
     # sanitizers, fuzzing and memory checks
     clang libclang-rt-14-dev valgrind
-    # the web page: WebAssembly toolchain, fonts subset to WOFF2, Chromium for its tests
+    # the web page: WebAssembly toolchain, Chromium for its tests
     lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 wabt
-    python3-fonttools python3-brotli chromium
+    chromium
 )
 # Node.js runs the page's build and tests; any node already on the machine will do.
 command -v node >/dev/null || paquets+=(nodejs)

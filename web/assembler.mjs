@@ -9,12 +9,12 @@ const ici = (nom) => readFileSync(new URL(`page/${nom}`, import.meta.url), "utf8
 const json = readFileSync(disposition, "utf8").trim();
 const { caption, polices: definitions } = JSON.parse(json);
 
-// The fonts that stand in for those of the layout, under their own family
-// names, as the build step of the fonts writes them (ComicNeue-Regular.woff2).
-const faces = Object.values(definitions).map(({ remplacante, italique }) => {
-    const fichier = `${remplacante.replaceAll(" ", "")}-${italique ? "Italic" : "Regular"}.woff2`;
-    const donnees = readFileSync(join(polices, fichier)).toString("base64");
-    return `@font-face { font-family: "${remplacante}"; font-style: ${italique ? "italic" : "normal"}; ` +
+// The fonts the program carries in place of those of the layout, under their
+// own family names, as the build step of the fonts writes them
+// (ComicNeue-Regular.woff2).
+const faces = Object.values(definitions).map(({ embarquee, fichier, italique }) => {
+    const donnees = readFileSync(join(polices, `${fichier}.woff2`)).toString("base64");
+    return `@font-face { font-family: "${embarquee}"; font-style: ${italique ? "italic" : "normal"}; ` +
         `src: url(data:font/woff2;base64,${donnees}) format("woff2"); font-display: block; }`;
 });
 

@@ -21,11 +21,14 @@ if [ "$presents" != "$attendus" ]; then
 fi
 
 # From the program's libraries, and what it needs without linking it: the
-# toolkit's platform plugins and the fonts standing in for those of its layout.
+# toolkit's platform plugins. It carries its fonts: no font package.
 depend=$(dpkg-deb -f "$paquet" Depends)
-for p in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-comic-neue fonts-liberation2; do
+for p in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     grep -q -E "(^|, )$p( |,|$)" <<<"$depend" || echec "no dependency on $p: $depend"
 done
+if grep -q -E "fonts-" <<<"$depend"; then
+    echec "a font package among the dependencies: $depend"
+fi
 
 paquet_version=$(dpkg-deb -f "$paquet" Version)
 changelog=$(zcat "$dossier/racine/usr/share/doc/factorisation/changelog.gz" | head -n 1 |

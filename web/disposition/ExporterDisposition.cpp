@@ -70,7 +70,7 @@ const char* NomDe(Clic c) {
 std::string JsonPolice(const DefinitionPolice& d) {
     return "{\"famille\":" + Chaine(d.famille) + ",\"pixels\":" + std::to_string(d.pixels) +
            ",\"italique\":" + Booleen(d.italique) + ",\"remplacante\":" + Chaine(d.remplacante) +
-           "}";
+           ",\"embarquee\":" + Chaine(d.embarquee) + ",\"fichier\":" + Chaine(d.fichier) + "}";
 }
 
 std::string JsonControle(const Controle& c) {

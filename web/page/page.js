@@ -31,7 +31,7 @@ function NomDeFichier() {
 
 function AppliquerPolice(element, quelle) {
     const police = disposition.polices[quelle];
-    element.style.fontFamily = `"${police.remplacante}"`;
+    element.style.fontFamily = `"${police.embarquee}"`;
     element.style.fontSize = `${police.pixels}px`;
     element.style.fontStyle = police.italique ? "italic" : "normal";
 }
@@ -317,7 +317,7 @@ async function Demarrer() {
     const module = WebAssembly.instantiate(octets, { page, wasi_snapshot_preview1: wasi });
     Construire();
     const polices = Object.values(disposition.polices).map((p) =>
-        document.fonts.load(`${p.italique ? "italic " : ""}${p.pixels}px "${p.remplacante}"`));
+        document.fonts.load(`${p.italique ? "italic " : ""}${p.pixels}px "${p.embarquee}"`));
     exports = (await module).instance.exports;
     exports._initialize();
     exports.FormCreate();

@@ -43,7 +43,7 @@ test("a copy on a stick, with the network cut, plays and keeps to itself", { tim
         await document.fonts.ready;
         return [...document.fonts].map((f) => `${f.family} ${f.style} ${f.status}`).sort();
     });
-    assert.deepEqual(polices, ["Comic Neue normal loaded", "Liberation Serif italic loaded"]);
+    assert.deepEqual(polices, ["Comic Neue normal loaded", "Factorisation Serif italic loaded"]);
 
     assert.deepEqual(demandes.filter((url) => !url.startsWith("data:")), [adresse]);
     const stocke = await onglet.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]);

@@ -34,12 +34,17 @@ struct Controle {
 };
 
 // A font of the layout: the family it names, its character height in pixels,
-// and the family that stands in for it where the named one is missing.
+// the family that stands in for it where the named one is missing, and the
+// font the program carries in its place: its family, and the name of its files
+// as window/polices/sous_ensemble.sh writes them (a subset may not bear a
+// reserved font name, hence "Factorisation Serif").
 struct DefinitionPolice {
     const char* famille;
     int pixels;
     bool italique;
     const char* remplacante;
+    const char* embarquee;
+    const char* fichier;
 };
 
 struct Rectangle {
@@ -61,8 +66,11 @@ inline constexpr int porteeHorizontale = 700;
 inline constexpr int porteeVerticale = 400;
 
 // The window's font, and the font of the terms and the answer box.
-inline constexpr DefinitionPolice policeFenetre{"Comic Sans MS", 13, false, "Comic Neue"};
-inline constexpr DefinitionPolice policeTermes{"Times New Roman", 21, true, "Liberation Serif"};
+inline constexpr DefinitionPolice policeFenetre{"Comic Sans MS", 13,           false,
+                                                "Comic Neue",    "Comic Neue", "ComicNeue-Regular"};
+inline constexpr DefinitionPolice policeTermes{
+    "Times New Roman",       21, true, "Liberation Serif", "Factorisation Serif",
+    "LiberationSerif-Italic"};
 
 constexpr const DefinitionPolice& DefinitionDe(Police police) {
     return police == Police::Termes ? policeTermes : policeFenetre;
