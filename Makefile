@@ -5,6 +5,7 @@ WEB ?= build-web
 PAGE := $(abspath $(WEB))/factorisation.html
 PROGRAMME := $(BUILD)/bin/factorisation
 FUZZ_SECONDES ?= 60
+JOBS ?= $(shell nproc)
 
 .PHONY: run test deps build web package check fuzz bench bench-web
 
@@ -13,7 +14,7 @@ deps:
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) --parallel
+	cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
 	$(PROGRAMME)
@@ -25,7 +26,7 @@ test: build web
 # The exercise as one self-contained web page, $(WEB)/factorisation.html; needs no Qt.
 web: deps
 	cmake -S web -B $(WEB)
-	cmake --build $(WEB) --parallel 2
+	cmake --build $(WEB) --parallel $(JOBS)
 
 # The Debian package, $(BUILD)/factorisation_<version>_<architecture>.deb.
 package: build
@@ -34,7 +35,7 @@ package: build
 # Every test built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
 check: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DFACTORISATION_SANITIZE=ON
-	cmake --build $(BUILD)-asan --parallel
+	cmake --build $(BUILD)-asan --parallel $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --test-dir $(BUILD)-asan --output-on-failure --parallel 2
 
@@ -42,12 +43,12 @@ check: deps
 fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DFACTORISATION_FUZZ=ON -DFACTORISATION_FENETRE=OFF -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-fuzz --parallel
+	cmake --build $(BUILD)-fuzz --parallel $(JOBS)
 	bash tests/fuzz/lancer.sh $(BUILD)-fuzz $(FUZZ_SECONDES)
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-bench --parallel
+	cmake --build $(BUILD)-bench --parallel $(JOBS)
 	bash bench/run.sh $(BUILD)-bench
 
 # The page's size and its time to the first list, against a floor page.
