@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Validates an AppStream entry with every check, pedantic ones included: any
-# issue fails, but for the developer's two tags. The entry names its developer
+# finding fails, but for the developer's two tags. The entry names its developer
 # with <developer id=…> for AppStream 1.0 and later and with <developer_name>
 # for the older versions that Debian 12's software centres use; each validator
 # notes the one tag it does not take.
@@ -12,6 +12,6 @@ printf '%s\n' "$sortie"
 autres=$(printf '%s\n' "$sortie" | grep -E '^[EWIP]: ' |
     grep -v -E ': (unknown-tag developer|developer-name-tag-deprecated)( |$)')
 if [ -n "$autres" ]; then
-    printf 'issues:\n%s\n' "$autres"
+    printf 'findings:\n%s\n' "$autres"
     exit 1
 fi
