@@ -303,9 +303,14 @@ function Brancher() {
 }
 
 async function Demarrer() {
-    // The module compiles while the controls are built and both fonts load, so
+    // Both fonts load and the module compiles while the controls are built, so
     // that the first list shows at once in its own font.
-    const octets = Uint8Array.from(atob(moduleBase64), (c) => c.charCodeAt(0));
+    const polices = Object.values(disposition.polices).map((p) =>
+        document.fonts.load(`${p.italique ? "italic " : ""}${p.pixels}px "${p.embarquee}"`));
+    const texte = atob(moduleBase64);
+    const octets = new Uint8Array(texte.length);
+    for (let i = 0; i < texte.length; ++i)
+        octets[i] = texte.charCodeAt(i);
     const wasi = {
         // The time of day that seeds the random source.
         clock_time_get(horloge, precision, adresse) {
@@ -316,8 +321,6 @@ async function Demarrer() {
     };
     const module = WebAssembly.instantiate(octets, { page, wasi_snapshot_preview1: wasi });
     Construire();
-    const polices = Object.values(disposition.polices).map((p) =>
-        document.fonts.load(`${p.italique ? "italic " : ""}${p.pixels}px "${p.embarquee}"`));
     exports = (await module).instance.exports;
     exports._initialize();
     exports.FormCreate();
