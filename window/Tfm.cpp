@@ -91,12 +91,14 @@ QWidget* Creer(Tfm& forme, const Controle& c) {
     case Genre::Edit: {
         auto* champ = new plateforme::ChampTexte(client);
         champ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        champ->setMaxLength(longueurMaximale);
         champ->setText(texte);
         controle = champ;
         break;
     }
     case Genre::Memo: {
         auto* zone = new plateforme::ZoneTexte(client);
+        zone->DefinirLongueurMaximale(longueurMaximale);
         zone->setPlainText(texte);
         controle = zone;
         break;
@@ -266,9 +268,7 @@ void Tfm::MontrerTermes(bool visible) {
 }
 
 void Tfm::MontrerReponse(bool visible) {
-    Label2->setVisible(visible);
-    reponse->setVisible(visible);
-    valid->setVisible(visible);
+    MontrerGroupe(disposition::groupeReponse, visible);
     // The answer group comes on show at an acceptance only. A screen reader
     // hears that the factorised form is awaited as the focus lands in the answer
     // box, where the next keys go: the choice that had the focus is about to be
@@ -281,14 +281,11 @@ void Tfm::MontrerReponse(bool visible) {
 }
 
 void Tfm::MontrerQuestion(bool visible) {
-    RB1->setVisible(visible);
-    RB2->setVisible(visible);
-    Label1->setVisible(visible);
+    MontrerGroupe(disposition::groupeQuestion, visible);
 }
 
 void MontrerExplication(bool visible) {
-    fm->Memo->setVisible(visible);
-    fm->ferm->setVisible(visible);
+    fm->MontrerGroupe(disposition::groupeExplication, visible);
 }
 
 void Tfm::EcrireTerme(std::uint8_t i, const std::string& texte) {

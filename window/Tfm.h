@@ -6,6 +6,8 @@
 #include "window/plateforme/Controles.h"
 #include "window/plateforme/Forme.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -55,6 +57,12 @@ private:
     // The key of term label i: a click on it while it is on show.
     void ToucherTerme(std::uint8_t i);
     plateforme::Etiquette* Case(std::uint8_t numero) const;
+    // Shows or hides the controls of a group, in the group's order.
+    template <std::size_t N>
+    void MontrerGroupe(const std::array<const char*, N>& groupe, bool visible) {
+        for (const char* nom : groupe)
+            Trouver<QWidget>(nom)->setVisible(visible);
+    }
 
     plateforme::Etiquette* n0 = nullptr;
     plateforme::Etiquette* n1 = nullptr;

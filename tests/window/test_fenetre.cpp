@@ -6,6 +6,7 @@
 #include "window/Conversion.h"
 #include "window/Polices.h"
 #include "window/Tfm.h"
+#include "window/disposition/Disposition.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -797,8 +798,8 @@ void TestFenetre::collerPlusieursMegaoctets() {
     QGuiApplication::clipboard()->setText(lignes);
     QTest::keyClick(Memo(), Qt::Key_V, Qt::ControlModifier);
     const QString memo = Memo()->toPlainText();
-    QVERIFY(memo.size() <= plateforme::longueurMaximale);
-    QVERIFY(memo.size() >= plateforme::longueurMaximale - 1);
+    QVERIFY(memo.size() <= jeu::disposition::longueurMaximale);
+    QVERIFY(memo.size() >= jeu::disposition::longueurMaximale - 1);
     QVERIFY((explication + lignes).startsWith(memo));
     Cliquer("ferm");
 
@@ -806,7 +807,7 @@ void TestFenetre::collerPlusieursMegaoctets() {
     QGuiApplication::clipboard()->setText(ligne);
     Cliquer("reponse");
     QTest::keyClick(Reponse(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Reponse()->text(), ligne.left(plateforme::longueurMaximale));
+    QCOMPARE(Reponse()->text(), ligne.left(jeu::disposition::longueurMaximale));
     QCOMPARE(boites_->Pendant([&] { Cliquer("valid"); }), QStringList{u"Modifiez votre réponse"_s});
     QCOMPARE(jeu::EnWindows1252(Reponse()->text()).size(),
              static_cast<std::size_t>(Reponse()->text().toUcs4().size()));
@@ -935,12 +936,16 @@ void TestFenetre::accessibilite() {
     QAccessible::Role role = QAccessible::NoRole;
     QString nomBoite, descriptionBoite;
     QStringList montres;
+    bool cocheDerriereLaBoite = false;
     boites_->AuProchain([&](plateforme::BoiteMessage* boite) {
         QAccessibleInterface* alerte = Interface(boite);
         role = alerte->role();
         nomBoite = alerte->text(QAccessible::Name);
         descriptionBoite = alerte->text(QAccessible::Description);
         montres = NomsMontres(alerte);
+        // The window behind the box takes no input, from a screen reader either.
+        Agir(Bouton("RB1"), basculer);
+        cocheDerriereLaBoite = Bouton("RB1")->isChecked();
     });
     // -x², 4x², 9x²: the degrees do not fit.
     Cliquer("n9");
@@ -950,6 +955,7 @@ void TestFenetre::accessibilite() {
     QCOMPARE(nomBoite, plateforme::application()->Titre());
     QCOMPARE(descriptionBoite, degres);
     QCOMPARE(montres, (QStringList{degres, u"OK"_s}));
+    QVERIFY(!cocheDerriereLaBoite);
 
     // After an acceptance: the answer box has the focus and says what is awaited.
     Cliquer("n0");
@@ -962,6 +968,9 @@ void TestFenetre::accessibilite() {
              (QStringList{u"9 x au carré"_s, u"12 x"_s, u"4"_s}));
     for (int i = 1; i <= 10; ++i)
         QVERIFY(Interface(jeu::etiquettes[i])->state().invisible);
+    // A hidden choice cannot be ticked.
+    Agir(Bouton("RB1"), basculer);
+    QVERIFY(!Bouton("RB1")->isChecked());
     Cliquer("demar");
     QCOMPARE(Description(Reponse()), QString());
 }

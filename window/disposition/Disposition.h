@@ -65,6 +65,17 @@ inline constexpr Rectangle bornes{-4, -4, 1032, 746};
 inline constexpr int porteeHorizontale = 700;
 inline constexpr int porteeVerticale = 400;
 
+// The most characters that the answer box holds, and that a paste leaves in the
+// explanation: far more than any answer or edit of the text needs, few enough
+// that the text is laid out again at each repaint without a pause.
+inline constexpr int longueurMaximale = 4096;
+
+// The groups that are shown and hidden together, members in the order they are
+// set. The question's first two members are the choices "2" and "3".
+inline constexpr std::array<const char*, 3> groupeQuestion{"RB1", "RB2", "Label1"};
+inline constexpr std::array<const char*, 3> groupeReponse{"Label2", "reponse", "valid"};
+inline constexpr std::array<const char*, 2> groupeExplication{"Memo", "ferm"};
+
 // The window's font, and the font of the terms and the answer box.
 inline constexpr DefinitionPolice policeFenetre{"Comic Sans MS", 13,           false,
                                                 "Comic Neue",    "Comic Neue", "ComicNeue-Regular"};

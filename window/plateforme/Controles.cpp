@@ -1,5 +1,6 @@
 #include "Controles.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -68,9 +69,7 @@ void Bouton::keyPressEvent(QKeyEvent* evenement) {
     QPushButton::keyPressEvent(evenement);
 }
 
-ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(longueurMaximale);
-}
+ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent) {}
 
 ZoneTexte::ZoneTexte(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -86,7 +85,7 @@ void ZoneTexte::insertFromMimeData(const QMimeData* source) {
         return QPlainTextEdit::insertFromMimeData(source);
     // Room left once the selection, which the paste replaces, is gone.
     const QTextCursor curseur = textCursor();
-    const qsizetype reste = longueurMaximale - (document()->characterCount() - 1) +
+    const qsizetype reste = longueurMaximale_ - (document()->characterCount() - 1) +
                             (curseur.selectionEnd() - curseur.selectionStart());
     const QString texte = source->text();
     if (texte.size() <= reste)
@@ -168,8 +167,12 @@ QStringList BoutonRadioAccessible::actionNames() const {
 
 void BoutonRadioAccessible::doAction(const QString& action) {
     // Both actions tick the choice as a click would, which never removes a tick.
-    if (widget()->isEnabled() && (action == QAccessibleActionInterface::toggleAction() ||
-                                  action == QAccessibleActionInterface::pressAction()))
+    // Not while it is hidden, nor while a message box holds the window.
+    if (!widget()->isEnabled() || !widget()->isVisible() ||
+        QApplication::activeModalWidget() != nullptr)
+        return;
+    if (action == QAccessibleActionInterface::toggleAction() ||
+        action == QAccessibleActionInterface::pressAction())
         choix()->click();
 }
 

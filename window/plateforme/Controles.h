@@ -50,13 +50,8 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
 };
 
-// The most characters that a one-line box holds, and that a paste leaves in a
-// multi-line box: far more than any answer or edit of a text needs, few enough
-// that the toolkit lays the whole text out again at each repaint without a
-// pause. A longer paste keeps its beginning.
-inline constexpr int longueurMaximale = 4096;
-
-// A one-line edit box that keeps at most longueurMaximale characters.
+// A one-line edit box; it keeps at most maxLength() characters, and a longer
+// paste keeps its beginning.
 class ChampTexte : public QLineEdit {
     Q_OBJECT
 public:
@@ -65,14 +60,21 @@ public:
 
 // A multi-line edit box: its words wrap at its width, it has no scroll bars,
 // Enter starts a new line and Tab goes on to the next control. A paste or a
-// drop is cut so that the text stays within longueurMaximale characters.
+// drop is cut so that the text stays within LongueurMaximale() characters,
+// keeping its beginning.
 class ZoneTexte : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit ZoneTexte(QWidget* parent);
 
+    int LongueurMaximale() const { return longueurMaximale_; }
+    void DefinirLongueurMaximale(int longueur) { longueurMaximale_ = longueur; }
+
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    int longueurMaximale_ = 32767; // as a one-line box's own default
 };
 
 // A choice of a group of choices on the same parent: ticking one unticks the
