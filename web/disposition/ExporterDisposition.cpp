@@ -89,12 +89,23 @@ std::string Texte(std::string_view octets) {
     return Chaine(jeu::Utf8DepuisWindows1252(octets));
 }
 
+template <std::size_t N> std::string Groupe(const std::array<const char*, N>& noms) {
+    std::string json = "[";
+    for (std::size_t k = 0; k < N; ++k)
+        json += (k ? "," : "") + Chaine(noms[k]);
+    return json + "]";
+}
+
 } // namespace
 
 int main() {
     std::string json = "{\"caption\":" + Chaine(caption) +
                        ",\"porteeHorizontale\":" + std::to_string(porteeHorizontale) +
                        ",\"porteeVerticale\":" + std::to_string(porteeVerticale) +
+                       ",\"longueurMaximale\":" + std::to_string(longueurMaximale) +
+                       ",\"groupes\":{\"question\":" + Groupe(groupeQuestion) +
+                       ",\"reponse\":" + Groupe(groupeReponse) +
+                       ",\"explication\":" + Groupe(groupeExplication) + "}" +
                        ",\"polices\":{\"Fenetre\":" + JsonPolice(policeFenetre) +
                        ",\"Termes\":" + JsonPolice(policeTermes) + "},\"controles\":[";
     for (std::size_t k = 0; k < controles.size(); ++k)

@@ -35,7 +35,8 @@ std::string FenetrePage::LireTerme(std::uint8_t i) const {
 
 void FenetrePage::EcrireCase(std::uint8_t numero, const std::string& texte) {
     const std::string utf8 = Utf8DepuisWindows1252(texte);
-    page_ecrire_case(numero, utf8.data(), utf8.size());
+    const std::string nom = Utf8DepuisWindows1252(disposition::NomParle(texte));
+    page_ecrire_case(numero, utf8.data(), utf8.size(), nom.data(), nom.size());
 }
 
 void FenetrePage::EffacerReponse() {

@@ -17,8 +17,10 @@ PAGE(ecrire_terme)
 void page_ecrire_terme(std::uint8_t i, const char* texte, std::size_t longueur, const char* nom,
                        std::size_t longueurNom);
 PAGE(cacher_terme) void page_cacher_terme(std::uint8_t i);
+// Slot numero likewise.
 PAGE(ecrire_case)
-void page_ecrire_case(std::uint8_t numero, const char* texte, std::size_t longueur);
+void page_ecrire_case(std::uint8_t numero, const char* texte, std::size_t longueur, const char* nom,
+                      std::size_t longueurNom);
 PAGE(effacer_reponse) void page_effacer_reponse();
 // Writes the answer box's text into the exchange buffer and returns its length.
 PAGE(lire_reponse) std::size_t page_lire_reponse();

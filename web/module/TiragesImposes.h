@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace jeu::page {
@@ -16,10 +17,15 @@ class TiragesImposes final : public Hasard {
 public:
     explicit TiragesImposes(Hasard& suite) : suite_(suite) {}
 
-    // n doubles, as the bytes of octets hold them.
+    // n doubles, as the bytes of octets hold them. A sequence with a value that
+    // no source of reals gives (below 0, from 1 on, not a number) is refused
+    // whole, and the source goes on as before.
     void Imposer(const std::string& octets, std::size_t n) {
-        valeurs_.assign(n, 0.0);
-        std::memcpy(valeurs_.data(), octets.data(), std::min(octets.size(), n * sizeof(double)));
+        std::vector<double> valeurs(n, 0.0);
+        std::memcpy(valeurs.data(), octets.data(), std::min(octets.size(), n * sizeof(double)));
+        if (!std::all_of(valeurs.begin(), valeurs.end(), [](double r) { return r >= 0 && r < 1; }))
+            return;
+        valeurs_ = std::move(valeurs);
         suivante_ = 0;
     }
 

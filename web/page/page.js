@@ -21,12 +21,13 @@ function TitreDepuisFichier(chemin) {
     return nom.slice(0, premier) + nom.slice(premier).toLowerCase();
 }
 
+// The page's file name; served at a folder's address, the name it is built with.
 function NomDeFichier() {
+    let chemin = location.pathname;
     try {
-        return decodeURIComponent(location.pathname);
-    } catch {
-        return location.pathname;
-    }
+        chemin = decodeURIComponent(chemin);
+    } catch {}
+    return chemin.endsWith("/") ? "factorisation.html" : chemin;
 }
 
 function AppliquerPolice(element, quelle) {
@@ -54,10 +55,12 @@ function Creer(c, index) {
         element.type = "text";
         element.autocomplete = "off";
         element.spellcheck = false;
+        element.maxLength = disposition.longueurMaximale;
         element.value = c.caption;
         break;
     case "Memo":
         element = document.createElement("textarea");
+        element.maxLength = disposition.longueurMaximale;
         element.value = c.caption;
         element.spellcheck = false;
         break;
@@ -128,7 +131,8 @@ function Construire() {
 
 const Etiquette = (i) => controles[`n${i - 1}`];
 const Case = (numero) => controles[`s${numero}`];
-const Choix = (n) => controles[n === 2 ? "RB1" : "RB2"].firstChild;
+// The choice "2" or "3": the question group's first and second members.
+const Choix = (n) => controles[disposition.groupes.question[n - 2]].firstChild;
 
 // While a message is open the page goes on showing the state at the moment it
 // opened: every window operation after it waits in this queue and takes effect
@@ -148,6 +152,7 @@ function Operer(operation) {
 
 function OuvrirMessage(texte) {
     messageOuvert = true;
+    document.documentElement.toggleAttribute("data-en-attente", true);
     document.getElementById("message-texte").textContent = texte;
     boite.showModal();
 }
@@ -156,11 +161,23 @@ function FermerMessage() {
     messageOuvert = false;
     while (enAttente.length > 0 && !messageOuvert)
         enAttente.shift()();
+    // Whether the page has caught up with the game logic, for whoever watches it.
+    document.documentElement.toggleAttribute("data-en-attente", messageOuvert);
 }
 
 function Montrer(noms, visible) {
     for (const nom of noms)
         controles[nom].hidden = !visible;
+}
+
+// A term's text on a label or a slot, and its name in words for assistive
+// technologies ("moins x au carré"); an empty label has no name.
+function Ecrire(etiquette, texte, nom) {
+    etiquette.textContent = texte;
+    if (nom)
+        etiquette.setAttribute("aria-label", nom);
+    else
+        etiquette.removeAttribute("aria-label");
 }
 
 let exports;
@@ -180,7 +197,7 @@ const page = {
     },
     montrer_reponse(visible) {
         Operer(() => {
-            Montrer(["Label2", "reponse", "valid"], visible);
+            Montrer(disposition.groupes.reponse, visible);
             if (visible) {
                 // An accepted group: the pupil types the factorised form.
                 controles.reponse.focus();
@@ -190,29 +207,22 @@ const page = {
         });
     },
     montrer_question(visible) {
-        Operer(() => Montrer(["RB1", "RB2", "Label1"], visible));
+        Operer(() => Montrer(disposition.groupes.question, visible));
     },
     ecrire_terme(i, adresse, longueur, adresseNom, longueurNom) {
         const texte = Texte(adresse, longueur);
         const nom = Texte(adresseNom, longueurNom);
-        Operer(() => {
-            Etiquette(i).textContent = texte;
-            if (nom)
-                Etiquette(i).setAttribute("aria-label", nom);
-            else
-                Etiquette(i).removeAttribute("aria-label");
-        });
+        Operer(() => Ecrire(Etiquette(i), texte, nom));
     },
     cacher_terme(i) {
         Operer(() => {
             Etiquette(i).hidden = true;
         });
     },
-    ecrire_case(numero, adresse, longueur) {
+    ecrire_case(numero, adresse, longueur, adresseNom, longueurNom) {
         const texte = Texte(adresse, longueur);
-        Operer(() => {
-            Case(numero).textContent = texte;
-        });
+        const nom = Texte(adresseNom, longueurNom);
+        Operer(() => Ecrire(Case(numero), texte, nom));
     },
     effacer_reponse() {
         lu.reponse = "";
@@ -244,7 +254,7 @@ const page = {
 // One event of the window: what the pupil has ticked and typed is read, then
 // the handler runs to its end.
 function Evenement(gestionnaire) {
-    if (messageOuvert || boite.open)
+    if (fini || messageOuvert || boite.open)
         return;
     lu.coche[2] = Choix(2).checked;
     lu.coche[3] = Choix(3).checked;
@@ -253,12 +263,16 @@ function Evenement(gestionnaire) {
 }
 
 function MontrerExplication(visible) {
-    Montrer(["Memo", "ferm"], visible);
+    Montrer(disposition.groupes.explication, visible);
 }
+
+let fini = false;
 
 function Quitter() {
     window.close();
-    // A page that the browser does not let close ends the exercise where it stands.
+    // A page that the browser does not let close ends the exercise where it
+    // stands, and takes no more keys.
+    fini = true;
     document.body.replaceChildren();
 }
 
@@ -277,13 +291,19 @@ function Brancher() {
     for (let i = 1; i <= 10; ++i)
         Etiquette(i).addEventListener("click", () => Evenement(() => exports.n0Click(i)));
 
-    // Keys 1 to 9 and 0 click the term labels on show, unless a text box has the focus.
+    // Keys 1 to 9 and 0 click the term labels on show, unless a text box has the
+    // focus. A held key clicks once: its repeats press no button and pick no term.
     document.addEventListener("keydown", (evenement) => {
-        if (boite.open || evenement.ctrlKey || evenement.altKey || evenement.metaKey)
+        if (fini || boite.open || evenement.ctrlKey || evenement.altKey || evenement.metaKey)
             return;
         const cible = evenement.target;
+        if (evenement.repeat && cible instanceof HTMLButtonElement &&
+            (evenement.key === "Enter" || evenement.key === " ")) {
+            evenement.preventDefault();
+            return;
+        }
         if (cible instanceof HTMLTextAreaElement ||
-            (cible instanceof HTMLInputElement && cible.type === "text"))
+            (cible instanceof HTMLInputElement && cible.type === "text") || evenement.repeat)
             return;
         const i = disposition.termes.findIndex((t) => t.touche === evenement.key) + 1;
         if (i > 0 && !Etiquette(i).hidden) {
@@ -293,10 +313,12 @@ function Brancher() {
     });
 
     // OK is the default and the cancel button: a click, Enter or Escape closes the box.
+    // A held key closes the box once, and its repeats press nothing behind it.
     boite.addEventListener("keydown", (evenement) => {
         if (evenement.key === "Enter") {
             evenement.preventDefault();
-            boite.close();
+            if (!evenement.repeat)
+                boite.close();
         }
     });
     boite.addEventListener("close", FermerMessage);

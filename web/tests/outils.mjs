@@ -50,7 +50,12 @@ export async function Fermer(onglet, texte, touche) {
         await onglet.keyboard.press(touche);
     else
         await onglet.click("#message-ok");
-    await onglet.waitForSelector("dialog#message:not([open])");
+    // Closed, and the page has caught up with what the game did after the
+    // message, unless that opened the next one.
+    await onglet.waitForFunction(() => {
+        const ouvert = document.querySelector("dialog#message").open;
+        return ouvert || !document.documentElement.hasAttribute("data-en-attente");
+    });
 }
 
 export const messages = {

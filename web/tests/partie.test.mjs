@@ -40,12 +40,12 @@ test("an exercise played through", { timeout: delai }, async (t) => {
         assert.ok((await Visibles(onglet)).includes("Memo"));
         assert.match(await onglet.$eval("#Memo", (m) => m.value), /^Cliquez sur Démarrer pour commencer\.\n/);
         await onglet.click("#Memo");
-        await onglet.keyboard.type("ma note");
+        await onglet.keyboard.type("ma note 1 0"); // digits stay text, no term is picked
         await onglet.click("#ferm");
         const visibles = await Visibles(onglet);
         assert.ok(!visibles.includes("Memo") && !visibles.includes("ferm"));
         await onglet.click("#aide");
-        assert.match(await onglet.$eval("#Memo", (m) => m.value), /ma note/);
+        assert.match(await onglet.$eval("#Memo", (m) => m.value), /ma note 1 0/);
         await onglet.click("#ferm");
     });
 
@@ -145,7 +145,12 @@ test("an exercise played through", { timeout: delai }, async (t) => {
     });
 
     await t.test("\"Quitter\" ends the exercise", async () => {
+        const erreurs = [];
+        onglet.on("pageerror", (erreur) => erreurs.push(erreur));
         await onglet.click("#quit");
         assert.equal(await onglet.$$eval(".controle", (l) => l.length), 0);
+        // Nothing answers any more, a key of a term no more than the rest.
+        await onglet.keyboard.press("1");
+        assert.deepEqual(erreurs, []);
     });
 });

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
-import { Fermer, Imposer, messages } from "./outils.mjs";
+import { Fermer, Imposer, MessageOuvert, messages } from "./outils.mjs";
 
 let navigateur, onglet;
 before(async () => {
@@ -45,10 +45,42 @@ test("characters outside Windows-1252 never match an accepted answer", { timeout
     await Fermer(onglet, messages.bravo);
 });
 
-test("a paste of a megabyte is refused and the page goes on", { timeout: delai }, async () => {
-    await Repondre(`(3x+2)²${"x²".repeat(512 * 1024)}`);
+test("a paste of a megabyte is cut to the bound, refused, and the page goes on", { timeout: delai }, async () => {
+    const { longueurMaximale } = await onglet.evaluate(() => disposition);
+    const colle = `(3x+2)²${"x²".repeat(512 * 1024)}`;
+    await Repondre(colle);
     await Fermer(onglet, messages.modifiez);
-    assert.equal(await onglet.$eval("#reponse", (r) => r.value.length), 7 + 1024 * 1024);
+    assert.equal(await onglet.$eval("#reponse", (r) => r.value), colle.slice(0, longueurMaximale));
+
+    // The explanation keeps its beginning and at most the bound.
+    await onglet.click("#aide");
+    await onglet.$eval("#Memo", (m) => m.setSelectionRange(m.value.length, m.value.length));
+    await onglet.focus("#Memo");
+    await onglet.keyboard.sendCharacter("x".repeat(1024 * 1024));
+    const memo = await onglet.$eval("#Memo", (m) => m.value);
+    assert.ok(memo.startsWith("Cliquez sur Démarrer pour commencer.\n"));
+    assert.equal(memo.length, longueurMaximale);
+    await onglet.click("#ferm");
+
     await Repondre("(2+3x)²");
     await Fermer(onglet, messages.bravo);
+});
+
+test("a held Enter presses \"Valider\" once and closes its message once", { timeout: delai }, async () => {
+    await onglet.$eval("#reponse", (r) => { r.value = "(2x+3)²"; });
+    await onglet.focus("#valid");
+    await onglet.keyboard.down("Enter");
+    await MessageOuvert(onglet);
+    await onglet.keyboard.down("Enter"); // repeats, on the box
+    await onglet.keyboard.down("Enter");
+    assert.equal((await MessageOuvert(onglet)).texte, messages.modifiez);
+    await onglet.keyboard.up("Enter");
+
+    await onglet.keyboard.down("Enter"); // closes the box
+    await onglet.waitForSelector("dialog#message:not([open])");
+    for (let k = 0; k < 3; ++k)
+        await onglet.keyboard.down("Enter"); // repeats, on "Valider" again
+    await onglet.keyboard.up("Enter");
+    assert.equal(await onglet.$eval("dialog#message", (d) => d.open), false);
+    assert.equal(await onglet.evaluate(() => document.activeElement.id), "valid");
 });
