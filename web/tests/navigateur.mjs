@@ -27,7 +27,6 @@ export async function Lancer() {
         args: [
             "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--allow-file-access-from-files",
         ],
     });
     const fermer = navigateur.close.bind(navigateur);
