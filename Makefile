@@ -1,56 +1,72 @@
 # The README's commands. `make run` and `make test` install what is missing,
-# build and then start the program or run every test.
+# build and then start the program or run every test. Each command installs
+# only what it needs (scripts/dependances.sh names the packages of each).
 BUILD ?= build
 WEB ?= build-web
-PAGE := $(abspath $(WEB))/factorisation.html
 PROGRAMME := $(BUILD)/bin/factorisation
 FUZZ_SECONDES ?= 60
 JOBS ?= $(shell nproc)
+DEPENDANCES := bash scripts/dependances.sh
+# Every option stated on each configuration, so that one build folder serves
+# `make run` and `make test` in turn.
+CONFIGURER = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_FENETRE=ON
 
-.PHONY: run test deps build web package check fuzz bench bench-web
+.PHONY: run test build web package check fuzz bench bench-web
 
-deps:
-	@bash scripts/dependances.sh
-
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+# The program alone: no tests, no page.
+build:
+	$(DEPENDANCES) programme
+	$(CONFIGURER) -DBUILD_TESTING=OFF -DFACTORISATION_PAGE=OFF
 	cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
 	$(PROGRAMME)
 
-test: build web
+# The program, its tests and the page in one build, then every test.
+test:
+	$(DEPENDANCES) test
+	$(CONFIGURER) -DBUILD_TESTING=ON -DFACTORISATION_PAGE=ON
+	cmake --build $(BUILD) --parallel $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure --parallel 2
-	PAGE_FACTORISATION=$(PAGE) node --test web/tests/*.test.mjs
+	PAGE_FACTORISATION=$(abspath $(BUILD))/factorisation.html node --test web/tests/*.test.mjs
 
 # The exercise as one self-contained web page, $(WEB)/factorisation.html; needs no Qt.
-web: deps
-	cmake -S web -B $(WEB)
+web:
+	$(DEPENDANCES) page
+	cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_FENETRE=OFF \
+	    -DFACTORISATION_PAGE=ON -DBUILD_TESTING=OFF
 	cmake --build $(WEB) --parallel $(JOBS)
 
 # The Debian package, $(BUILD)/factorisation_<version>_<architecture>.deb.
-package: build
+package:
+	$(DEPENDANCES) paquet
+	$(CONFIGURER) -DBUILD_TESTING=OFF -DFACTORISATION_PAGE=OFF
+	cmake --build $(BUILD) --parallel $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 # Every test built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
-check: deps
+check:
+	$(DEPENDANCES) check
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DFACTORISATION_SANITIZE=ON
 	cmake --build $(BUILD)-asan --parallel $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --test-dir $(BUILD)-asan --output-on-failure --parallel 2
 
 # Each fuzz target for FUZZ_SECONDES, from a copy of the committed seeds.
-fuzz: deps
-	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+fuzz:
+	$(DEPENDANCES) fuzz
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
 	    -DFACTORISATION_FUZZ=ON -DFACTORISATION_FENETRE=OFF -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-fuzz --parallel $(JOBS)
 	bash tests/fuzz/lancer.sh $(BUILD)-fuzz $(FUZZ_SECONDES)
 
-bench: deps
+bench:
+	$(DEPENDANCES) bench
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --parallel $(JOBS)
 	bash bench/run.sh $(BUILD)-bench
 
 # The page's size and its time to the first list, against a floor page.
 bench-web: web
-	node bench/page.mjs $(PAGE)
+	$(DEPENDANCES) navigateur
+	node bench/page.mjs $(abspath $(WEB))/factorisation.html

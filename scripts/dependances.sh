@@ -1,44 +1,60 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, everything that building, running and
-# testing the program and its web page need; packages already present are left
-# alone. The page's test driver comes from the npm registry, as its lockfile pins it.
+# Installs, from Debian's packages, what one command of the Makefile needs, and
+# nothing more; packages already present are left alone.
+#
+#   bash scripts/dependances.sh programme|paquet|page|navigateur|test|check|fuzz|bench
+#
+# programme: build and run the program; paquet: build its Debian package;
+# page: build the web page (no Qt); navigateur: Chromium and the page's test
+# driver, which comes from the npm registry as its lockfile pins it; test,
+# check, fuzz, bench: what those commands add.
 set -euo pipefail
 
-paquets=(
-    # build
-    g++ cmake make pkg-config
-    # window: Qt 6 Widgets, its platform plugins (xcb, offscreen) and Qt Test
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev
-    # the fonts built into the program, from Debian's packages, cut down with
-    # pyftsubset (fonttools; python3-brotli for the WOFF2 of the web page)
-    fontconfig fonts-liberation2 fonts-comic-neue fonttools python3-fonttools python3-brotli
-    # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev
-    # the icons rendered from their drawing
-    librsvg2-bin
-    # checks of the desktop entry and the AppStream file
-    desktop-file-utils appstream
-    # the Debian package: its dependencies read from the program, and its checks
-    dpkg-dev file lintian
-    # sanitizers, fuzzing and memory checks
-    clang libclang-rt-14-dev valgrind
-    # the web page: WebAssembly toolchain, Chromium for its tests
-    lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 wabt
-    chromium
-)
-# Node.js runs the page's build and tests; any node already on the machine will do.
-command -v node >/dev/null || paquets+=(nodejs)
-command -v npm >/dev/null || paquets+=(npm)
+# Building anything of the project.
+construction=(g++ cmake make)
+# The fonts built into the program and the page, from Debian's packages, cut
+# down with pyftsubset (fonttools; python3-brotli for the page's WOFF2).
+polices=(fonts-liberation2 fonts-comic-neue fonttools python3-fonttools)
+# The program: Qt 6 Widgets and its platform plugins (xcb, offscreen), the
+# icons rendered from their drawing.
+programme=("${construction[@]}" "${polices[@]}" qt6-base-dev qt6-qpa-plugins libgl-dev librsvg2-bin)
+# The Debian package: its dependencies read from the program.
+paquet=("${programme[@]}" dpkg-dev file)
+# The page: Debian's WebAssembly toolchain, clang 14 for wasm32-wasi.
+page=("${construction[@]}" "${polices[@]}" python3-brotli
+      clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
+# Chromium, which the page's tests and benchmark drive.
+navigateur=(chromium)
+# The tests of the program: GoogleTest, Qt Test, and the checks of the desktop
+# entry and the AppStream file.
+tests=(libgtest-dev libgmock-dev libqt6test6 fontconfig desktop-file-utils appstream)
+
+modules_web=false
+case ${1:-} in
+    programme) paquets=("${programme[@]}") ;;
+    paquet) paquets=("${paquet[@]}") ;;
+    page) paquets=("${page[@]}") ;;
+    navigateur) paquets=("${navigateur[@]}"); modules_web=true ;;
+    # Everything the program, its package and its page are tested with; lintian
+    # checks the package.
+    test) paquets=("${paquet[@]}" "${page[@]}" "${navigateur[@]}" "${tests[@]}" lintian)
+          modules_web=true ;;
+    # The same tests built with GCC's sanitizers, which come with g++.
+    check) paquets=("${programme[@]}" "${tests[@]}") ;;
+    # libFuzzer and the sanitizers' runtime of clang 14; the conversion links Qt Core.
+    fuzz) paquets=("${construction[@]}" clang-14 libclang-rt-14-dev qt6-base-dev) ;;
+    bench) paquets=("${programme[@]}" libbenchmark-dev) ;;
+    *) echo "usage: $0 programme|paquet|page|navigateur|test|check|fuzz|bench" >&2; exit 2 ;;
+esac
+# Node.js builds the page and runs its tests; any node already on the machine will do.
+if [ "$1" = page ] || [ "$1" = test ]; then
+    command -v node >/dev/null || paquets+=(nodejs)
+fi
+if $modules_web; then
+    command -v npm >/dev/null || paquets+=(npm)
+fi
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
-
-# The page's test driver, again whenever its lockfile changes.
-modules_web() {
-    local verrou="$racine/web/package-lock.json" installe="$racine/web/node_modules/.package-lock.json"
-    if [ ! -f "$installe" ] || [ "$verrou" -nt "$installe" ]; then
-        (cd "$racine/web" && npm ci --ignore-scripts --no-audit --no-fund)
-    fi
-}
 
 manquants=()
 for p in "${paquets[@]}"; do
@@ -46,15 +62,19 @@ for p in "${paquets[@]}"; do
         manquants+=("$p")
     fi
 done
-if [ ${#manquants[@]} -eq 0 ]; then
-    modules_web
-    exit 0
+if [ ${#manquants[@]} -gt 0 ]; then
+    echo "Installing: ${manquants[*]}"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 fi
 
-echo "Installing: ${manquants[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
-modules_web
+# The page's test driver, again whenever its lockfile changes.
+if $modules_web; then
+    verrou="$racine/web/package-lock.json" installe="$racine/web/node_modules/.package-lock.json"
+    if [ ! -f "$installe" ] || [ "$verrou" -nt "$installe" ]; then
+        (cd "$racine/web" && npm ci --ignore-scripts --no-audit --no-fund)
+    fi
+fi

@@ -1,9 +1,9 @@
 #include "Accessibilite.h"
 
-#include "Conversion.h"
+#include "window/conversion/Conversion.h"
 #include "Tfm.h"
-#include "window/disposition/Disposition.h"
-#include "window/disposition/Parole.h"
+#include "display/Disposition.h"
+#include "display/Parole.h"
 
 #include <QApplication>
 #include <QPointer>

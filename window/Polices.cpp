@@ -11,16 +11,10 @@ namespace {
 
 using disposition::DefinitionPolice;
 
-// The fonts built into the program (window/polices/sous_ensemble.sh), one for
-// each font of the layout.
-struct Embarquee {
-    const DefinitionPolice* definition;
-    const char* ressource;
-};
-constexpr std::array<Embarquee, 2> embarquees{{
-    {&disposition::policeFenetre, ":/polices/ComicNeue-Regular.otf"},
-    {&disposition::policeTermes, ":/polices/LiberationSerif-Italic.ttf"},
-}};
+// The fonts built into the program, one for each font of the layout, each a
+// resource under the file name that its definition gives.
+constexpr std::array<const DefinitionPolice*, 2> embarquees{&disposition::policeFenetre,
+                                                            &disposition::policeTermes};
 
 // Registers the built-in fonts once, and gives their families in the order of
 // the table above.
@@ -28,8 +22,8 @@ const std::array<QString, embarquees.size()>& Familles() {
     static const std::array<QString, embarquees.size()> familles = [] {
         std::array<QString, embarquees.size()> noms;
         for (std::size_t i = 0; i < embarquees.size(); ++i) {
-            const int id =
-                QFontDatabase::addApplicationFont(QString::fromLatin1(embarquees[i].ressource));
+            const int id = QFontDatabase::addApplicationFont(
+                QStringLiteral(":/polices/") + QString::fromLatin1(embarquees[i]->fichier));
             noms[i] = QFontDatabase::applicationFontFamilies(id).value(0);
         }
         return noms;
@@ -41,7 +35,7 @@ const std::array<QString, embarquees.size()>& Familles() {
 
 QString FamilleEmbarquee(const DefinitionPolice& definition) {
     for (std::size_t i = 0; i < embarquees.size(); ++i) {
-        if (embarquees[i].definition == &definition)
+        if (embarquees[i] == &definition)
             return Familles()[i];
     }
     return {};

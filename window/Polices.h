@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/disposition/Disposition.h"
+#include "display/Disposition.h"
 
 #include <QFont>
 #include <QString>

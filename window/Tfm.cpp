@@ -1,11 +1,12 @@
 #include "Tfm.h"
 
-#include "Conversion.h"
+#include "window/conversion/Conversion.h"
 #include "Polices.h"
 #include "Programme.h"
 #include "game/Jeu.h"
-#include "window/disposition/Disposition.h"
-#include "window/disposition/Parole.h"
+#include "display/Disposition.h"
+#include "display/Parole.h"
+#include "display/Touches.h"
 #include "window/plateforme/Message.h"
 
 #include <QFont>
@@ -160,19 +161,14 @@ void Tfm::Construire() {
     setFont(PoliceDe(Police::Fenetre));
     DefinirBornes(QRect(bornes.left, bornes.top, bornes.width, bornes.height));
 
-    std::vector<std::pair<int, QWidget*>> tabulation;
-    for (const Controle& c : controles) {
-        QWidget* controle = Creer(*this, c);
-        if (c.tab >= 0)
-            tabulation.emplace_back(c.tab, controle);
-    }
-    std::sort(tabulation.begin(), tabulation.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const Controle& c : controles)
+        Creer(*this, c);
     std::vector<QWidget*> ordre;
-    for (const auto& [rang, controle] : tabulation)
-        ordre.push_back(controle);
+    for (const Controle* c : OrdreDeTabulation())
+        ordre.push_back(Trouver<QWidget>(c->nom));
     OrdonnerTabulation(ordre);
-    DefinirPortees(porteeHorizontale, porteeVerticale);
+    const Rectangle etendue = Etendue();
+    DefinirEtendue(etendue.width, etendue.height);
     Relier();
 }
 
@@ -227,10 +223,8 @@ void Tfm::ToucherTerme(std::uint8_t i) {
 
 void Tfm::FormCreate(QObject* /*Sender*/) {
     hasardProgramme_.Semer(GrainHorloge());
-    for (int i = 1; i <= 10; ++i) {
-        const QByteArray nom = "n" + QByteArray::number(i - 1);
-        etiquettes[i] = fm->Trouver<plateforme::Etiquette>(nom.constData());
-    }
+    for (std::uint8_t i = 1; i <= 10; ++i)
+        etiquettes[i] = fm->Trouver<plateforme::Etiquette>(NomEtiquette(i).c_str());
 }
 
 void Tfm::quitClick(QObject* /*Sender*/) {

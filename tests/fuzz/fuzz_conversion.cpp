@@ -3,7 +3,7 @@
 // against Qt's own Windows-1252 codec (ICU): one byte per code point, every
 // character of the set to its byte, every other one to the byte that stands
 // for none, and every defined byte back to its character. Nothing may crash.
-#include "window/Conversion.h"
+#include "window/conversion/Conversion.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "window/Conversion.h"
+#include "window/conversion/Conversion.h"
 
 #include <QTest>
 

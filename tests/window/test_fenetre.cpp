@@ -3,10 +3,10 @@
 #include "exercise/Liste.h"
 #include "game/Etat.h"
 #include "tests/commun/Hasards.h"
-#include "window/Conversion.h"
+#include "window/conversion/Conversion.h"
 #include "window/Polices.h"
 #include "window/Tfm.h"
-#include "window/disposition/Disposition.h"
+#include "display/Disposition.h"
 
 #include <QAccessible>
 #include <QClipboard>

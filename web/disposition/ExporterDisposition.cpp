@@ -1,12 +1,16 @@
-// Prints the window's layout, its texts and what assistive technologies say of
-// it as one JSON object, from which the web page builds its controls.
-#include "window/conversion/Windows1252.h"
-#include "window/disposition/Disposition.h"
-#include "window/disposition/Parole.h"
+// Prints the window's layout, its texts, what assistive technologies say of it
+// and the rules of its keys as one JSON object, from which the web page builds
+// its controls.
+#include "display/Disposition.h"
+#include "display/Parole.h"
+#include "display/Touches.h"
+#include "display/Windows1252.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -89,34 +93,71 @@ std::string Texte(std::string_view octets) {
     return Chaine(jeu::Utf8DepuisWindows1252(octets));
 }
 
-template <std::size_t N> std::string Groupe(const std::array<const char*, N>& noms) {
+std::string Groupe(std::span<const char* const> noms) {
     std::string json = "[";
-    for (std::size_t k = 0; k < N; ++k)
-        json += (k ? "," : "") + Chaine(noms[k]);
+    for (std::size_t k = 0; k < noms.size(); ++k) {
+        if (k > 0)
+            json += ',';
+        json += Chaine(noms[k]);
+    }
     return json + "]";
+}
+
+std::string JsonRectangle(const jeu::disposition::Rectangle& r) {
+    return "{\"left\":" + std::to_string(r.left) + ",\"top\":" + std::to_string(r.top) +
+           ",\"width\":" + std::to_string(r.width) + ",\"height\":" + std::to_string(r.height) + "}";
+}
+
+// Term label i: its name, the character and the places of its key, and its
+// description.
+std::string Terme(std::uint8_t i) {
+    const auto places = PlacesTerme(i);
+    std::string json = "{\"nom\":";
+    json += Chaine(NomEtiquette(i));
+    json += ",\"touche\":";
+    json += Texte(std::string(1, ToucheTerme(i)));
+    json += ",\"places\":[" + Chaine(places[0]) + "," + Chaine(places[1]) + "]";
+    json += ",\"description\":" + Texte(DescriptionTerme(i)) + "}";
+    return json;
 }
 
 } // namespace
 
 int main() {
-    std::string json = "{\"caption\":" + Chaine(caption) +
-                       ",\"porteeHorizontale\":" + std::to_string(porteeHorizontale) +
-                       ",\"porteeVerticale\":" + std::to_string(porteeVerticale) +
+    std::vector<const char*> tabulation;
+    for (const Controle* c : OrdreDeTabulation())
+        tabulation.push_back(c->nom);
+    std::string json = "{\"caption\":" + Chaine(caption) + ",\"etendue\":" + JsonRectangle(Etendue()) +
                        ",\"longueurMaximale\":" + std::to_string(longueurMaximale) +
+                       ",\"tabulation\":" + Groupe(tabulation) +
                        ",\"groupes\":{\"question\":" + Groupe(groupeQuestion) +
                        ",\"reponse\":" + Groupe(groupeReponse) +
                        ",\"explication\":" + Groupe(groupeExplication) + "}" +
                        ",\"polices\":{\"Fenetre\":" + JsonPolice(policeFenetre) +
                        ",\"Termes\":" + JsonPolice(policeTermes) + "},\"controles\":[";
-    for (std::size_t k = 0; k < controles.size(); ++k)
-        json += (k ? "," : "") + JsonControle(controles[k]);
+    for (std::size_t k = 0; k < controles.size(); ++k) {
+        if (k > 0)
+            json += ',';
+        json += JsonControle(controles[k]);
+    }
     json += "],\"termes\":[";
     for (std::uint8_t i = 1; i <= 10; ++i) {
-        json += (i > 1 ? "," : "");
-        json += "{\"touche\":" + Texte(std::string(1, ToucheTerme(i))) +
-                ",\"description\":" + Texte(DescriptionTerme(i)) + "}";
+        if (i > 1)
+            json += ',';
+        json += Terme(i);
     }
-    json += "],\"annonceAcceptation\":" + Texte(annonceAcceptation) + "}\n";
+    json += "],\"annonceAcceptation\":" + Texte(annonceAcceptation);
+    // What the page alone shows: the key of "²", its bands on a narrow screen,
+    // and the line left once the exercise has ended.
+    json += ",\"exposant\":" + JsonControle(exposant) + ",\"nomExposant\":" + Texte(nomExposant);
+    json += ",\"bandes\":[";
+    for (std::size_t k = 0; k < bandes.size(); ++k) {
+        if (k > 0)
+            json += ',';
+        json += "{\"nom\":" + Chaine(bandes[k].nom);
+        json += ",\"membres\":" + Groupe(bandes[k].membres) + "}";
+    }
+    json += "],\"texteFin\":" + Chaine(texteFin) + "}\n";
     std::fputs(json.c_str(), stdout);
     return 0;
 }

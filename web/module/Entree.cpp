@@ -3,6 +3,8 @@
 #include "FenetrePage.h"
 #include "Page.h"
 #include "TiragesImposes.h"
+#include "display/Titre.h"
+#include "display/Touches.h"
 #include "exercise/Hasard.h"
 #include "game/Jeu.h"
 
@@ -62,4 +64,20 @@ EXPORT(validClick) void validClick() {
 // a list from known draws.
 EXPORT(imposerTirages) void imposerTirages(std::size_t n) {
     tiragesImposes.Imposer(Tampon(), n);
+}
+
+// The title of the message boxes from the page's path, which the page has put
+// into the exchange buffer as UTF-8 (n bytes); the title takes its place there,
+// and its length is returned.
+EXPORT(titre) std::size_t titre(std::size_t n) {
+    Tampon() = jeu::disposition::TitreDepuisFichier(std::string_view(Tampon()).substr(0, n));
+    return Tampon().size();
+}
+
+// The term label that a key picks (1 to 10), or 0: its place, n bytes in the
+// exchange buffer (KeyboardEvent.code), and its character if it types one
+// byte of Windows-1252 (0 otherwise).
+EXPORT(termeDeTouche) std::uint8_t termeDeTouche(std::size_t n, std::uint8_t caractere) {
+    return jeu::disposition::TermeDeTouche(std::string_view(Tampon()).substr(0, n),
+                                           static_cast<char>(caractere));
 }

@@ -1,8 +1,8 @@
 #include "FenetrePage.h"
 
 #include "Page.h"
-#include "window/conversion/Windows1252.h"
-#include "window/disposition/Parole.h"
+#include "display/Windows1252.h"
+#include "display/Parole.h"
 
 namespace jeu::page {
 

@@ -5,8 +5,9 @@
 #include "Forme.h"
 #include "Message.h"
 
+#include "display/Titre.h"
+
 #include <QAccessible>
-#include <QFileInfo>
 
 namespace plateforme {
 
@@ -36,14 +37,7 @@ Application::~Application() {
 }
 
 QString Application::TitreDepuisFichier(const QString& chemin) {
-    QString nom = QFileInfo(chemin).fileName();
-    const qsizetype point = nom.indexOf(QLatin1Char('.'));
-    if (point >= 0)
-        nom.truncate(point);
-    if (nom.isEmpty())
-        return nom;
-    const qsizetype premier = (nom.size() > 1 && nom[0].isHighSurrogate()) ? 2 : 1;
-    return nom.left(premier) + nom.mid(premier).toLower();
+    return QString::fromStdString(jeu::disposition::TitreDepuisFichier(chemin.toStdString()));
 }
 
 int Application::Run() {

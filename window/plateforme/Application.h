@@ -23,8 +23,8 @@ public:
     // is never set otherwise.
     QString Titre() const { return titre_; }
 
-    // The program file's name without its folder and without everything from the
-    // first '.' on; the first character unchanged, all the others in lower case.
+    // The title of the message boxes from the program file's path, by the rule
+    // that the web page follows too.
     static QString TitreDepuisFichier(const QString& chemin);
 
     // Creates a form; the first one created is the main form. The application

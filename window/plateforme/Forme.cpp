@@ -44,11 +44,8 @@ void Forme::DefinirBornes(const QRect& cadre) {
     move(cadre.topLeft());
 }
 
-void Forme::DefinirPortees(int horizontale, int verticale) {
-    QRect zone(0, 0, horizontale, verticale);
-    for (const QWidget* controle : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        zone |= controle->geometry();
-    client_->setMinimumSize(zone.right() + 1, zone.bottom() + 1);
+void Forme::DefinirEtendue(int largeur, int hauteur) {
+    client_->setMinimumSize(largeur, hauteur);
 }
 
 void Forme::OrdonnerTabulation(const std::vector<QWidget*>& controles) {

@@ -11,8 +11,8 @@ namespace plateforme {
 
 // A top-level window whose client area scrolls. Controls lie on the client area
 // at fixed places; the client area grows with the window but never shrinks below
-// the scroll ranges nor below any control, shown or hidden, so that every
-// control can be scrolled fully into view on any screen and at any scale.
+// its extent, so that every control can be scrolled fully into view on any
+// screen and at any scale.
 class Forme : public QWidget {
 public:
     Forme();
@@ -24,9 +24,8 @@ public:
 
     // The bounds of the outer frame when the window is not maximised.
     void DefinirBornes(const QRect& cadre);
-    // The scroll ranges, widened to the controls already on the client area:
-    // call it once they are all placed.
-    void DefinirPortees(int horizontale, int verticale);
+    // The least size of the client area, which the window scrolls over.
+    void DefinirEtendue(int largeur, int hauteur);
 
     // Tab order: the controls in the order given, the first one taking the focus
     // when the window opens.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/conversion/Windows1252.h"
+#include "display/Windows1252.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "window/conversion/Windows1252.h"
+#include "display/Windows1252.h"
 
 #include <gtest/gtest.h>
 

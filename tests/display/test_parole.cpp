@@ -1,4 +1,5 @@
-#include "window/disposition/Parole.h"
+#include "display/Parole.h"
+#include "display/Touches.h"
 
 #include "exercise/Terme.h"
 

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The layout of the main window, as data that links no toolkit: the desktop
 // window and the web page are both built from it.
@@ -36,7 +41,7 @@ struct Controle {
 // A font of the layout: the family it names, its character height in pixels,
 // the family that stands in for it where the named one is missing, and the
 // font the program carries in its place: its family, and the name of its files
-// as window/polices/sous_ensemble.sh writes them (a subset may not bear a
+// as the build step of display/polices/ writes them (a subset may not bear a
 // reserved font name, hence "Factorisation Serif").
 struct DefinitionPolice {
     const char* famille;
@@ -86,5 +91,55 @@ inline constexpr DefinitionPolice policeTermes{
 constexpr const DefinitionPolice& DefinitionDe(Police police) {
     return police == Police::Termes ? policeTermes : policeFenetre;
 }
+
+// Term label i (1 to 10) is named n followed by the digit i - 1: n0 to n9.
+std::string NomEtiquette(std::uint8_t i);
+// The number of the term label of that name, 1 to 10; 0 for any other name.
+std::uint8_t NumeroEtiquette(std::string_view nom);
+
+// The controls that take the keyboard focus, in tab order; the first one has
+// the focus when the window opens.
+std::vector<const Controle*> OrdreDeTabulation();
+
+// The extent of the client area: the scroll ranges widened to every control,
+// shown or hidden, so that each can be scrolled fully into view.
+Rectangle Etendue();
+
+// The web page only: the key that types "²" into the answer box, beside it and
+// shown with the answer group, for keyboards that have no "²". It takes no
+// focus, so the keyboard's order of the controls stays the table's.
+inline constexpr Controle exposant{"exposant", Genre::Button,    608,        352,  32,
+                                   25,         "\u00B2",         Police::Fenetre, Alignement::Centre,
+                                   false,      Couleur::Systeme, -1,         false, Clic::Aucun};
+
+// The web page only: where the viewport is narrower or lower than the extent,
+// the page flows the controls into one column, in these bands from top to
+// bottom, each in the order given. A band whose controls are all hidden takes
+// no room.
+struct Bande {
+    const char* nom;
+    std::span<const char* const> membres;
+};
+namespace bandes_ {
+inline constexpr std::array<const char*, 3> boutons{"demar", "aide", "quit"};
+inline constexpr std::array<const char*, 10> termes{"n0", "n1", "n2", "n3", "n4",
+                                                    "n5", "n6", "n7", "n8", "n9"};
+inline constexpr std::array<const char*, 3> question{"Label1", "RB1", "RB2"};
+inline constexpr std::array<const char*, 4> selection{"Label3", "s1", "s2", "s3"};
+inline constexpr std::array<const char*, 4> reponse{"Label2", "reponse", "exposant", "valid"};
+inline constexpr std::array<const char*, 2> explication{"Memo", "ferm"};
+} // namespace bandes_
+inline constexpr std::array<Bande, 6> bandes{{
+    {"boutons", bandes_::boutons},
+    {"termes", bandes_::termes},
+    {"question", bandes_::question},
+    {"selection", bandes_::selection},
+    {"reponse", bandes_::reponse},
+    {"explication", bandes_::explication},
+}};
+
+// The web page only: the line that stays once "Quitter" has ended the exercise
+// in a browser that does not let a page close its own tab (UTF-8).
+inline constexpr const char* texteFin = "L\u2019exercice est termin\u00E9 : vous pouvez fermer cet onglet.";
 
 } // namespace jeu::disposition

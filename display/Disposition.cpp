@@ -1,5 +1,7 @@
 #include "Disposition.h"
 
+#include <algorithm>
+
 namespace jeu::disposition {
 
 const char* const explication =
@@ -53,5 +55,38 @@ const std::array<Controle, 25> controles = {{
     {"ferm",    G::Button,      640, 528,  113,    25, "Fermer",                                   P::Fenetre, A::Centre,        false, C::Systeme,      8, false,  K::fermClick},
 }};
 // clang-format on
+
+std::string NomEtiquette(std::uint8_t i) {
+    return std::string{'n', static_cast<char>('0' + i - 1)};
+}
+
+std::uint8_t NumeroEtiquette(std::string_view nom) {
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        if (nom == NomEtiquette(i))
+            return i;
+    }
+    return 0;
+}
+
+std::vector<const Controle*> OrdreDeTabulation() {
+    std::vector<const Controle*> ordre;
+    for (const Controle& c : controles) {
+        if (c.tab >= 0)
+            ordre.push_back(&c);
+    }
+    std::sort(ordre.begin(), ordre.end(),
+              [](const Controle* a, const Controle* b) { return a->tab < b->tab; });
+    return ordre;
+}
+
+Rectangle Etendue() {
+    int droite = porteeHorizontale;
+    int bas = porteeVerticale;
+    for (const Controle& c : controles) {
+        droite = std::max(droite, c.left + c.width);
+        bas = std::max(bas, c.top + c.height);
+    }
+    return {0, 0, droite, bas};
+}
 
 } // namespace jeu::disposition

@@ -16,15 +16,14 @@ namespace jeu::disposition {
 // that is no term's text is spoken as it stands.
 std::string NomParle(std::string_view texte);
 
-// The key that picks term label i (1 to 10): '1' to '9', then '0' for the tenth.
-char ToucheTerme(std::uint8_t i);
-// The term label that key picks (1 to 10), or 0 for any other key.
-std::uint8_t TermeDeTouche(char touche);
 // The description of term label i: its key, as "touche 3".
 std::string DescriptionTerme(std::uint8_t i);
 
 // Said once when a group is accepted and the factorised form is awaited.
 inline constexpr const char* annonceAcceptation = "Forme factoris\xE9"
                                                   "e attendue";
+
+// The spoken name of the key that types "²" beside the answer box on the page.
+inline constexpr const char* nomExposant = "exposant deux";
 
 } // namespace jeu::disposition

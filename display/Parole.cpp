@@ -1,5 +1,7 @@
 #include "Parole.h"
 
+#include "Touches.h"
+
 namespace jeu::disposition {
 
 namespace {
@@ -39,16 +41,6 @@ std::string NomParle(std::string_view texte) {
     if (nom.empty())
         return std::string(texte);
     return negatif ? "moins " + nom : nom;
-}
-
-char ToucheTerme(std::uint8_t i) {
-    return static_cast<char>('0' + i % 10);
-}
-
-std::uint8_t TermeDeTouche(char touche) {
-    if (!Chiffre(touche))
-        return 0;
-    return touche == '0' ? 10 : static_cast<std::uint8_t>(touche - '0');
 }
 
 std::string DescriptionTerme(std::uint8_t i) {
