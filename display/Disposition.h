@@ -80,6 +80,8 @@ inline constexpr int longueurMaximale = 4096;
 inline constexpr std::array<const char*, 3> groupeQuestion{"RB1", "RB2", "Label1"};
 inline constexpr std::array<const char*, 3> groupeReponse{"Label2", "reponse", "valid"};
 inline constexpr std::array<const char*, 2> groupeExplication{"Memo", "ferm"};
+// The slots under "Termes sélectionnés :", in the order they are filled.
+inline constexpr std::array<const char*, 3> cases{"s1", "s2", "s3"};
 
 // The window's font, and the font of the terms and the answer box.
 inline constexpr DefinitionPolice policeFenetre{"Comic Sans MS", 13,           false,
@@ -108,9 +110,21 @@ Rectangle Etendue();
 // The web page only: the key that types "²" into the answer box, beside it and
 // shown with the answer group, for keyboards that have no "²". It takes no
 // focus, so the keyboard's order of the controls stays the table's.
-inline constexpr Controle exposant{"exposant", Genre::Button,    608,        352,  32,
-                                   25,         "\u00B2",         Police::Fenetre, Alignement::Centre,
-                                   false,      Couleur::Systeme, -1,         false, Clic::Aucun};
+// It shows "²" in the font of the answer box.
+inline constexpr Controle exposant{"exposant",
+                                   Genre::Button,
+                                   608,
+                                   352,
+                                   32,
+                                   25,
+                                   "\u00B2",
+                                   Police::Termes,
+                                   Alignement::Centre,
+                                   false,
+                                   Couleur::Systeme,
+                                   -1,
+                                   false,
+                                   Clic::Aucun};
 
 // The web page only: where the viewport is narrower or lower than the extent,
 // the page flows the controls into one column, in these bands from top to
@@ -140,6 +154,7 @@ inline constexpr std::array<Bande, 6> bandes{{
 
 // The web page only: the line that stays once "Quitter" has ended the exercise
 // in a browser that does not let a page close its own tab (UTF-8).
-inline constexpr const char* texteFin = "L\u2019exercice est termin\u00E9 : vous pouvez fermer cet onglet.";
+inline constexpr const char* texteFin =
+    "L\u2019exercice est termin\u00E9 : vous pouvez fermer cet onglet.";
 
 } // namespace jeu::disposition

@@ -7,9 +7,8 @@ namespace jeu::disposition {
 namespace {
 
 // The places of the top row and of the keypad, term label 1 first.
-constexpr std::array<std::string_view, 10> rangee{"Digit1", "Digit2", "Digit3", "Digit4",
-                                                  "Digit5", "Digit6", "Digit7", "Digit8",
-                                                  "Digit9", "Digit0"};
+constexpr std::array<std::string_view, 10> rangee{"Digit1", "Digit2", "Digit3", "Digit4", "Digit5",
+                                                  "Digit6", "Digit7", "Digit8", "Digit9", "Digit0"};
 constexpr std::array<std::string_view, 10> pave{"Numpad1", "Numpad2", "Numpad3", "Numpad4",
                                                 "Numpad5", "Numpad6", "Numpad7", "Numpad8",
                                                 "Numpad9", "Numpad0"};

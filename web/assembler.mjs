@@ -7,7 +7,7 @@ import { join } from "node:path";
 const [disposition, module, polices, sortie] = process.argv.slice(2);
 const ici = (nom) => readFileSync(new URL(`page/${nom}`, import.meta.url), "utf8");
 const json = readFileSync(disposition, "utf8").trim();
-const { caption, polices: definitions } = JSON.parse(json);
+const { caption, etendue, polices: definitions } = JSON.parse(json);
 
 // The fonts the program carries in place of those of the layout, under their
 // own family names, as the build step of the fonts writes them
@@ -21,10 +21,13 @@ const faces = Object.values(definitions).map(({ embarquee, fichier, italique }) 
 const echapper = (texte) =>
     texte.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;");
 
+// The narrow arrangement: a viewport that does not hold the window's extent.
+const etroit = `not all and (min-width: ${etendue.width}px) and (min-height: ${etendue.height}px)`;
+
 const remplacements = {
     "{{titre}}": echapper(caption),
     "/*{{polices}}*/": faces.join("\n"),
-    "/*{{styles}}*/": ici("page.css"),
+    "/*{{styles}}*/": ici("page.css").replace("/*{{etroit}}*/", etroit),
     "{{disposition}}": json,
     "{{module}}": readFileSync(module).toString("base64"),
     "/*{{script}}*/": ici("page.js"),

@@ -22,15 +22,15 @@ TEST(Touches, LaPlaceChoisitLeTermeQuelQueSoitLeCaractere) {
         std::uint8_t terme;
     };
     const Cas cas[] = {
-        {"Digit1", '&', 1},  // AZERTY, no Shift
-        {"Digit2", '\xE9', 2}, // é
+        {"Digit1", '&', 1},     // AZERTY, no Shift
+        {"Digit2", '\xE9', 2},  // é
         {"Digit0", '\xE0', 10}, // à
-        {"Digit9", '9', 9},  // QWERTY, or AZERTY with Shift
+        {"Digit9", '9', 9},     // QWERTY, or AZERTY with Shift
         {"Numpad1", '1', 1},
         {"Numpad0", '0', 10},
-        {"KeyQ", '1', 0},    // a place that is no term's: its character does not count
+        {"KeyQ", '1', 0}, // a place that is no term's: its character does not count
         {"Digit1", '\0', 1},
-        {"", '7', 7},        // no place: the character
+        {"", '7', 7}, // no place: the character
         {"Unidentified", '0', 10},
         {"", '&', 0},
         {"", 'a', 0},
@@ -53,8 +53,11 @@ TEST(Titre, DuNomDeFichier) {
         {"a.b.c", "a"},
         {"/opt/jeu.2/QuadraMo", "Quadramo"},
         {"/tmp/eXERCICE", "exercice"},
-        {"/opt/\xC3\x89" "COLE.bin", "\xC3\x89" "cole"}, // École
-        {"/clé/\xC5\x92UVRE\xC5\xB8.html", "\xC5\x92uvre\xC3\xBF"}, // Œuvre with ÿ
+        {"/opt/\xC3\x89"
+         "COLE.bin",
+         "\xC3\x89"
+         "cole"},                                                    // École
+        {"/clé/\xC5\x92UVRE\xC5\xB8.html", "\xC5\x92uvre\xC3\xBF"},  // Œuvre with ÿ
         {"/a/\xCE\x91\xCE\x92\xCE\x93", "\xCE\x91\xCE\xB2\xCE\xB3"}, // Αβγ
         {"/home/x/.cache", ""},
         {"/srv/", ""},
@@ -69,8 +72,8 @@ TEST(Disposition, OrdreDeTabulationEtEtendue) {
     std::vector<std::string> ordre;
     for (const Controle* c : OrdreDeTabulation())
         ordre.emplace_back(c->nom);
-    EXPECT_EQ(ordre, (std::vector<std::string>{"demar", "aide", "Memo", "reponse", "valid",
-                                               "quit", "RB1", "RB2", "ferm"}));
+    EXPECT_EQ(ordre, (std::vector<std::string>{"demar", "aide", "Memo", "reponse", "valid", "quit",
+                                               "RB1", "RB2", "ferm"}));
     // The explanation box reaches past the scroll ranges, to 769 x 561.
     const Rectangle etendue = Etendue();
     EXPECT_EQ(etendue.width, 769);

@@ -105,7 +105,8 @@ std::string Groupe(std::span<const char* const> noms) {
 
 std::string JsonRectangle(const jeu::disposition::Rectangle& r) {
     return "{\"left\":" + std::to_string(r.left) + ",\"top\":" + std::to_string(r.top) +
-           ",\"width\":" + std::to_string(r.width) + ",\"height\":" + std::to_string(r.height) + "}";
+           ",\"width\":" + std::to_string(r.width) + ",\"height\":" + std::to_string(r.height) +
+           "}";
 }
 
 // Term label i: its name, the character and the places of its key, and its
@@ -124,17 +125,21 @@ std::string Terme(std::uint8_t i) {
 } // namespace
 
 int main() {
+    // On the page the key of "²" comes and goes with the answer group.
+    std::vector<const char*> reponsePage(groupeReponse.begin(), groupeReponse.end());
+    reponsePage.push_back(exposant.nom);
     std::vector<const char*> tabulation;
     for (const Controle* c : OrdreDeTabulation())
         tabulation.push_back(c->nom);
-    std::string json = "{\"caption\":" + Chaine(caption) + ",\"etendue\":" + JsonRectangle(Etendue()) +
-                       ",\"longueurMaximale\":" + std::to_string(longueurMaximale) +
-                       ",\"tabulation\":" + Groupe(tabulation) +
-                       ",\"groupes\":{\"question\":" + Groupe(groupeQuestion) +
-                       ",\"reponse\":" + Groupe(groupeReponse) +
-                       ",\"explication\":" + Groupe(groupeExplication) + "}" +
-                       ",\"polices\":{\"Fenetre\":" + JsonPolice(policeFenetre) +
-                       ",\"Termes\":" + JsonPolice(policeTermes) + "},\"controles\":[";
+    std::string json =
+        "{\"caption\":" + Chaine(caption) + ",\"etendue\":" + JsonRectangle(Etendue()) +
+        ",\"longueurMaximale\":" + std::to_string(longueurMaximale) +
+        ",\"tabulation\":" + Groupe(tabulation) +
+        ",\"groupes\":{\"question\":" + Groupe(groupeQuestion) +
+        ",\"reponse\":" + Groupe(reponsePage) + ",\"explication\":" + Groupe(groupeExplication) +
+        "}" + ",\"cases\":" + Groupe(cases) +
+        ",\"polices\":{\"Fenetre\":" + JsonPolice(policeFenetre) +
+        ",\"Termes\":" + JsonPolice(policeTermes) + "},\"controles\":[";
     for (std::size_t k = 0; k < controles.size(); ++k) {
         if (k > 0)
             json += ',';

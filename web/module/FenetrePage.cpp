@@ -1,8 +1,8 @@
 #include "FenetrePage.h"
 
 #include "Page.h"
-#include "display/Windows1252.h"
 #include "display/Parole.h"
+#include "display/Windows1252.h"
 
 namespace jeu::page {
 

@@ -1,34 +1,58 @@
-// The window of the exercise on a web page: the controls built from the layout
-// table, the module of the exercise and the game logic behind them, and the
-// modal message box.
+// The window of the exercise on a web page. The layout, its texts and the rules
+// of the keys and the titles come from the display layer (the layout data and
+// the module's exports); what is here is the page's own work: building the
+// elements, turning the browser's events into calls of the module, the message
+// box and the queue that holds the page still while it is open.
 "use strict";
 
 const disposition = JSON.parse(document.getElementById("disposition").textContent);
 const client = document.getElementById("client");
 const boite = document.getElementById("message");
 const annonce = document.getElementById("annonce");
-const controles = {};
+const controles = {};                                  // every element of the layout, by name
+const enAttente = [];                                  // window operations held back by a message
+const lu = { coche: { 2: false, 3: false }, reponse: "" }; // what the game logic reads
+const decodeur = new TextDecoder();
+const encodeur = new TextEncoder();
+let exports = null;                                    // the module's, once it is ready
+let messageOuvert = false;                             // a message is open, or waits in the queue
+let fini = false;                                      // "Quitter" has ended the exercise
 
-// The title of the message boxes: the page's file name without its folder, cut
-// at the first full stop, its first character unchanged and the others in
-// lower case ("factorisation.html" gives "factorisation").
-function TitreDepuisFichier(chemin) {
-    let nom = chemin.slice(chemin.lastIndexOf("/") + 1);
-    const point = nom.indexOf(".");
-    if (point >= 0)
-        nom = nom.slice(0, point);
-    const premier = String.fromCodePoint(nom.codePointAt(0) ?? 0).length;
-    return nom.slice(0, premier) + nom.slice(premier).toLowerCase();
+// Texts between the page and the module: UTF-8 in the module's memory.
+const Texte = (adresse, longueur) =>
+    decodeur.decode(new Uint8Array(exports.memory.buffer, adresse, longueur));
+
+// Puts a text into the module's exchange buffer and returns its length in bytes.
+function VersTampon(texte) {
+    const utf8 = encodeur.encode(texte);
+    new Uint8Array(exports.memory.buffer, exports.tampon(utf8.length), utf8.length).set(utf8);
+    return utf8.length;
 }
 
-// The page's file name; served at a folder's address, the name it is built with.
-function NomDeFichier() {
+// The title of the message boxes, from the page's file name by the program's
+// rule; served at a folder's address, from the name it is built with.
+function Titre() {
     let chemin = location.pathname;
     try {
         chemin = decodeURIComponent(chemin);
     } catch {}
-    return chemin.endsWith("/") ? "factorisation.html" : chemin;
+    if (chemin.endsWith("/"))
+        chemin = "factorisation.html";
+    const longueur = exports.titre(VersTampon(chemin));
+    return Texte(exports.tampon(longueur), longueur);
 }
+
+// The term label that a key picks (1 to 10), or 0: by its place on the
+// keyboard, or by its character where the browser gives no place.
+function TermeDeTouche(evenement) {
+    const code = evenement.key.length === 1 ? evenement.key.charCodeAt(0) : 0;
+    return exports.termeDeTouche(VersTampon(evenement.code ?? ""), code < 256 ? code : 0);
+}
+
+const Etiquette = (i) => controles[disposition.termes[i - 1].nom];
+const Case = (numero) => controles[disposition.cases[numero - 1]];
+// The choice "2" or "3": the question group's first and second members.
+const Choix = (n) => controles[disposition.groupes.question[n - 2]].firstChild;
 
 function AppliquerPolice(element, quelle) {
     const police = disposition.polices[quelle];
@@ -37,78 +61,99 @@ function AppliquerPolice(element, quelle) {
     element.style.fontStyle = police.italique ? "italic" : "normal";
 }
 
-// One control at its place, as the layout table gives it.
-function Creer(c, index) {
-    let element;
+function ElementDe(c) {
     switch (c.genre) {
-    case "Label":
-        element = document.createElement("div");
+    case "Label": {
+        const element = document.createElement("div");
         element.textContent = c.caption;
-        break;
-    case "Button":
-        element = document.createElement("button");
+        return element;
+    }
+    case "Button": {
+        const element = document.createElement("button");
         element.type = "button";
         element.textContent = c.caption;
-        break;
-    case "Edit":
-        element = document.createElement("input");
+        return element;
+    }
+    case "Edit": {
+        // A phone's keyboard neither capitalises, corrects nor completes the answer.
+        const element = document.createElement("input");
         element.type = "text";
+        element.value = c.caption;
+        element.maxLength = disposition.longueurMaximale;
         element.autocomplete = "off";
         element.spellcheck = false;
-        element.maxLength = disposition.longueurMaximale;
+        element.setAttribute("autocapitalize", "off");
+        element.setAttribute("autocorrect", "off");
+        return element;
+    }
+    case "Memo": {
+        const element = document.createElement("textarea");
         element.value = c.caption;
-        break;
-    case "Memo":
-        element = document.createElement("textarea");
         element.maxLength = disposition.longueurMaximale;
-        element.value = c.caption;
         element.spellcheck = false;
-        break;
+        return element;
+    }
     case "RadioButton": {
         // The whole rectangle takes clicks; the caption stands right of the mark.
-        element = document.createElement("label");
+        const element = document.createElement("label");
         const choix = document.createElement("input");
         choix.type = "radio";
         choix.id = `${c.nom}-choix`;
         element.append(choix, document.createTextNode(c.caption));
-        break;
+        return element;
     }
     }
+}
+
+// One control, with its place and size from the layout table as custom
+// properties: the style sheet sets them on a wide screen and flows the
+// control on a narrow one.
+function Creer(c, index) {
+    const element = ElementDe(c);
     element.id = c.nom;
     element.classList.add("controle", c.genre, c.alignement);
     if (c.autoSize)
         element.classList.add("autoSize");
-    Object.assign(element.style, {
-        left: `${c.left}px`,
-        top: `${c.top}px`,
-        width: `${c.width}px`,
-        height: `${c.height}px`,
-        // Labels lie beneath every other kind; otherwise later above earlier.
-        zIndex: String(c.genre === "Label" ? index : 100 + index),
-    });
+    for (const propriete of ["left", "top", "width", "height"])
+        element.style.setProperty(`--${propriete}`, `${c[propriete]}px`);
+    // Labels lie beneath every other kind; otherwise later above earlier.
+    element.style.zIndex = String(c.genre === "Label" ? index : 100 + index);
     AppliquerPolice(element, c.police);
-    const focalisable = c.genre === "RadioButton" ? element.firstChild : element;
-    if (c.tab >= 0)
-        focalisable.tabIndex = c.tab + 1;
     element.hidden = !c.visible;
     controles[c.nom] = element;
     return element;
 }
 
 function Construire() {
-    let largeur = disposition.porteeHorizontale;
-    let hauteur = disposition.porteeVerticale;
-    disposition.controles.forEach((c, index) => {
-        client.append(Creer(c, index));
-        largeur = Math.max(largeur, c.left + c.width);
-        hauteur = Math.max(hauteur, c.top + c.height);
+    const tous = [...disposition.controles, disposition.exposant];
+    tous.forEach((c, index) => Creer(c, index));
+    controles.exposant.setAttribute("aria-label", disposition.nomExposant);
+    client.style.setProperty("--largeur", `${disposition.etendue.width}px`);
+    client.style.setProperty("--hauteur", `${disposition.etendue.height}px`);
+
+    // The bands of the narrow arrangement, in their order, each as wide as its
+    // widest control at least; on a wide screen they make no box of their own
+    // and every control lies at its place.
+    for (const { nom, membres } of disposition.bandes) {
+        const bande = document.createElement("div");
+        bande.className = `bande ${nom}`;
+        const largeur = Math.max(...tous.filter((c) => membres.includes(c.nom)).map((c) => c.width));
+        bande.style.setProperty("--colonne", `${largeur}px`);
+        bande.append(...membres.map((m) => controles[m]));
+        client.append(bande);
+    }
+
+    // The keyboard's order is the layout's, on either arrangement; the key of
+    // "²" takes no focus.
+    disposition.tabulation.forEach((nom, rang) => {
+        const element = controles[nom];
+        (element instanceof HTMLLabelElement ? element.firstChild : element).tabIndex = rang + 1;
     });
-    // Every control can be scrolled into view.
-    client.style.width = `${largeur}px`;
-    client.style.height = `${hauteur}px`;
+    controles.exposant.tabIndex = -1;
 
     // The two choices: one group named by the question, ticking one unticks the other.
     const groupe = document.createElement("div");
+    groupe.className = "choix";
     groupe.setAttribute("role", "radiogroup");
     groupe.setAttribute("aria-labelledby", "Label1");
     controles.RB1.before(groupe);
@@ -119,30 +164,41 @@ function Construire() {
         });
     }
     controles.reponse.setAttribute("aria-labelledby", "Label2");
-    for (let i = 1; i <= 10; ++i) {
-        const etiquette = Etiquette(i);
-        etiquette.setAttribute("role", "button");
-        etiquette.setAttribute("aria-keyshortcuts", disposition.termes[i - 1].touche);
-        etiquette.setAttribute("aria-description", disposition.termes[i - 1].description);
-    }
+    for (let i = 1; i <= 10; ++i)
+        Ecrire(Etiquette(i), "", "");
     AppliquerPolice(boite, "Fenetre");
-    document.getElementById("message-titre").textContent = TitreDepuisFichier(NomDeFichier());
 }
 
-const Etiquette = (i) => controles[`n${i - 1}`];
-const Case = (numero) => controles[`s${numero}`];
-// The choice "2" or "3": the question group's first and second members.
-const Choix = (n) => controles[disposition.groupes.question[n - 2]].firstChild;
+// A term's text on a label or a slot, with its name in words for assistive
+// technologies ("moins x au carré"). A term label is a button described by its
+// key; with no term it is no button at all, and still takes clicks. A slot is
+// a mathematical expression named by its term.
+function Ecrire(element, texte, nom) {
+    element.textContent = texte;
+    const terme = disposition.termes.find((t) => t.nom === element.id);
+    if (!texte) {
+        for (const attribut of ["role", "aria-label", "aria-description", "aria-keyshortcuts"])
+            element.removeAttribute(attribut);
+        if (terme)
+            element.setAttribute("aria-hidden", "true");
+        return;
+    }
+    element.removeAttribute("aria-hidden");
+    element.setAttribute("aria-label", nom);
+    if (terme) {
+        element.setAttribute("role", "button");
+        element.setAttribute("aria-keyshortcuts", terme.touche);
+        element.setAttribute("aria-description", terme.description);
+    } else {
+        element.setAttribute("role", "math");
+    }
+}
 
 // While a message is open the page goes on showing the state at the moment it
-// opened: every window operation after it waits in this queue and takes effect
+// opened: every window operation after it waits in the queue and takes effect
 // once the message is closed. What the game logic reads meanwhile comes from
-// what it has written (the ticks and the answer box, below; the term labels'
+// what it has written (the ticks and the answer box in `lu`; the term labels'
 // texts, in the module), so it runs on as if the message had been closed.
-const enAttente = [];
-let messageOuvert = false;
-const lu = { coche: { 2: false, 3: false }, reponse: "" };
-
 function Operer(operation) {
     if (messageOuvert)
         enAttente.push(operation);
@@ -161,6 +217,9 @@ function FermerMessage() {
     messageOuvert = false;
     while (enAttente.length > 0 && !messageOuvert)
         enAttente.shift()();
+    // The control that has the focus again, in view whatever the page's scroll.
+    if (!messageOuvert && document.activeElement !== document.body)
+        document.activeElement?.scrollIntoView({ block: "nearest", inline: "nearest" });
     // Whether the page has caught up with the game logic, for whoever watches it.
     document.documentElement.toggleAttribute("data-en-attente", messageOuvert);
 }
@@ -170,21 +229,9 @@ function Montrer(noms, visible) {
         controles[nom].hidden = !visible;
 }
 
-// A term's text on a label or a slot, and its name in words for assistive
-// technologies ("moins x au carré"); an empty label has no name.
-function Ecrire(etiquette, texte, nom) {
-    etiquette.textContent = texte;
-    if (nom)
-        etiquette.setAttribute("aria-label", nom);
-    else
-        etiquette.removeAttribute("aria-label");
+function MontrerExplication(visible) {
+    Montrer(disposition.groupes.explication, visible);
 }
-
-let exports;
-const decodeur = new TextDecoder();
-const encodeur = new TextEncoder();
-const Texte = (adresse, longueur) =>
-    decodeur.decode(new Uint8Array(exports.memory.buffer, adresse, longueur));
 
 // The window operations that the game logic calls.
 const page = {
@@ -199,8 +246,10 @@ const page = {
         Operer(() => {
             Montrer(disposition.groupes.reponse, visible);
             if (visible) {
-                // An accepted group: the pupil types the factorised form.
+                // An accepted group: the pupil types the factorised form, and
+                // a phone opens its keyboard on the box.
                 controles.reponse.focus();
+                controles.reponse.scrollIntoView({ block: "nearest", inline: "nearest" });
                 annonce.textContent = "";
                 annonce.textContent = disposition.annonceAcceptation;
             }
@@ -231,10 +280,7 @@ const page = {
         });
     },
     lire_reponse() {
-        const utf8 = encodeur.encode(lu.reponse);
-        const adresse = exports.tampon(utf8.length);
-        new Uint8Array(exports.memory.buffer, adresse, utf8.length).set(utf8);
-        return utf8.length;
+        return VersTampon(lu.reponse);
     },
     coche(n) {
         return lu.coche[n];
@@ -262,18 +308,29 @@ function Evenement(gestionnaire) {
     gestionnaire();
 }
 
-function MontrerExplication(visible) {
-    Montrer(disposition.groupes.explication, visible);
+// The key of "²": types it at the caret of the answer box, in place of the
+// selection, within the box's bound, and leaves the focus there.
+function TaperExposant() {
+    const reponse = controles.reponse;
+    const debut = reponse.selectionStart ?? reponse.value.length;
+    const fin = reponse.selectionEnd ?? debut;
+    if (reponse.value.length - (fin - debut) + 1 <= reponse.maxLength) {
+        reponse.setRangeText(controles.exposant.textContent, debut, fin, "end");
+        reponse.dispatchEvent(new Event("input", { bubbles: true }));
+    }
+    reponse.focus();
 }
 
-let fini = false;
-
+// A page that the browser does not let close ends the exercise where it
+// stands, says so in one line, and takes no more keys.
 function Quitter() {
     window.close();
-    // A page that the browser does not let close ends the exercise where it
-    // stands, and takes no more keys.
     fini = true;
-    document.body.replaceChildren();
+    const ligne = document.createElement("p");
+    ligne.className = "fin";
+    ligne.textContent = disposition.texteFin;
+    AppliquerPolice(ligne, "Fenetre");
+    document.body.replaceChildren(ligne);
 }
 
 function Brancher() {
@@ -291,8 +348,15 @@ function Brancher() {
     for (let i = 1; i <= 10; ++i)
         Etiquette(i).addEventListener("click", () => Evenement(() => exports.n0Click(i)));
 
-    // Keys 1 to 9 and 0 click the term labels on show, unless a text box has the
-    // focus. A held key clicks once: its repeats press no button and pick no term.
+    // The key of "²" never takes the focus from the answer box, so that a
+    // phone's keyboard stays open.
+    for (const type of ["pointerdown", "mousedown"])
+        controles.exposant.addEventListener(type, (evenement) => evenement.preventDefault());
+    controles.exposant.addEventListener("click", TaperExposant);
+
+    // The keys of the terms click the term labels on show, unless a text box
+    // has the focus. A held key clicks once: its repeats press no button and
+    // pick no term.
     document.addEventListener("keydown", (evenement) => {
         if (fini || boite.open || evenement.ctrlKey || evenement.altKey || evenement.metaKey)
             return;
@@ -305,7 +369,7 @@ function Brancher() {
         if (cible instanceof HTMLTextAreaElement ||
             (cible instanceof HTMLInputElement && cible.type === "text") || evenement.repeat)
             return;
-        const i = disposition.termes.findIndex((t) => t.touche === evenement.key) + 1;
+        const i = TermeDeTouche(evenement);
         if (i > 0 && !Etiquette(i).hidden) {
             evenement.preventDefault();
             Etiquette(i).click();
@@ -346,6 +410,7 @@ async function Demarrer() {
     exports = (await module).instance.exports;
     exports._initialize();
     exports.FormCreate();
+    document.getElementById("message-titre").textContent = Titre();
     Brancher();
     controles.demar.focus();
     await Promise.all(polices);

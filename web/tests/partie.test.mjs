@@ -117,7 +117,7 @@ test("an exercise played through", { timeout: delai }, async (t) => {
             await onglet.keyboard.press(touche);
         assert.deepEqual(await Cases(onglet), ["9x²", "12x", "4"]);
         assert.deepEqual((await Visibles(onglet)).sort(),
-            ["demar", "quit", "aide", "Label3", "s1", "s2", "s3", "Label2", "reponse", "valid"].sort());
+            ["demar", "quit", "aide", "Label3", "s1", "s2", "s3", "Label2", "reponse", "exposant", "valid"].sort());
         assert.equal(await focus(), "reponse");
         assert.equal(await onglet.$eval("#annonce", (a) => a.textContent), "Forme factorisée attendue");
         assert.equal(await onglet.$eval("#message", (d) => d.open), false);
