@@ -1,9 +1,9 @@
 #include "Accessibilite.h"
 
-#include "window/conversion/Conversion.h"
 #include "Tfm.h"
 #include "display/Disposition.h"
 #include "display/Parole.h"
+#include "window/conversion/Conversion.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -61,10 +61,8 @@ QAccessibleInterface* TermeAccessible::Fabrique(const QString& classe, QObject* 
         if (nom != c.nom || c.genre != disposition::Genre::Label ||
             c.police != disposition::Police::Termes)
             continue;
-        // Term label i is named n followed by the digit i - 1.
-        const auto numero = c.clic == disposition::Clic::n0Click
-                                ? static_cast<std::uint8_t>(nom.at(1) - '0' + 1)
-                                : std::uint8_t{0};
+        const std::uint8_t numero =
+            c.clic == disposition::Clic::n0Click ? disposition::NumeroEtiquette(c.nom) : 0;
         return new TermeAccessible(etiquette, numero);
     }
     return nullptr;

@@ -1,12 +1,12 @@
 #include "Tfm.h"
 
-#include "window/conversion/Conversion.h"
 #include "Polices.h"
 #include "Programme.h"
-#include "game/Jeu.h"
 #include "display/Disposition.h"
 #include "display/Parole.h"
 #include "display/Touches.h"
+#include "game/Jeu.h"
+#include "window/conversion/Conversion.h"
 #include "window/plateforme/Message.h"
 
 #include <QFont>
@@ -62,57 +62,18 @@ Qt::Alignment AlignementTexte(Alignement alignement) {
                                             : (Qt::AlignLeft | Qt::AlignTop);
 }
 
-// Builds one control on the client area as the layout gives it.
-QWidget* Creer(Tfm& forme, const Controle& c) {
-    QWidget* client = forme.Client();
-    const QString texte = QString::fromUtf8(c.caption);
-    const Gestionnaire gestionnaire = GestionnaireDe(c.clic);
+// Ties a click on the control to the handler the layout names, if any.
+template <class C, class Signal> void Brancher(Tfm& forme, C* controle, Signal signal, Clic clic) {
+    if (const Gestionnaire gestionnaire = GestionnaireDe(clic))
+        QObject::connect(controle, signal, &forme,
+                         [&forme, gestionnaire, controle] { (forme.*gestionnaire)(controle); });
+}
 
-    QWidget* controle = nullptr;
-    switch (c.genre) {
-    case Genre::Label: {
-        auto* etiquette = new plateforme::Etiquette(client);
-        etiquette->setAlignment(AlignementTexte(c.alignement));
-        if (gestionnaire != nullptr)
-            QObject::connect(
-                etiquette, &plateforme::Etiquette::clicked, &forme,
-                [&forme, gestionnaire, etiquette] { (forme.*gestionnaire)(etiquette); });
-        controle = etiquette;
-        break;
-    }
-    case Genre::Button: {
-        auto* bouton = new plateforme::Bouton(client);
-        bouton->setText(texte);
-        if (gestionnaire != nullptr)
-            QObject::connect(bouton, &QPushButton::clicked, &forme,
-                             [&forme, gestionnaire, bouton] { (forme.*gestionnaire)(bouton); });
-        controle = bouton;
-        break;
-    }
-    case Genre::Edit: {
-        auto* champ = new plateforme::ChampTexte(client);
-        champ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        champ->setMaxLength(longueurMaximale);
-        champ->setText(texte);
-        controle = champ;
-        break;
-    }
-    case Genre::Memo: {
-        auto* zone = new plateforme::ZoneTexte(client);
-        zone->DefinirLongueurMaximale(longueurMaximale);
-        zone->setPlainText(texte);
-        controle = zone;
-        break;
-    }
-    case Genre::RadioButton: {
-        auto* choix = new plateforme::BoutonRadio(client);
-        choix->setText(texte);
-        controle = choix;
-        break;
-    }
-    }
+// A new control on the client area with what every kind takes from the layout:
+// its name, its font, its colour, its place and its size.
+template <class C> C* Nouveau(Tfm& forme, const Controle& c) {
+    auto* controle = new C(forme.Client());
     controle->setObjectName(QString::fromLatin1(c.nom));
-
     if (c.police == Police::Termes)
         controle->setFont(PoliceDe(Police::Termes));
     if (c.couleur == Couleur::FaceBouton) {
@@ -120,14 +81,69 @@ QWidget* Creer(Tfm& forme, const Controle& c) {
         couleurs.setColor(QPalette::Base, couleurs.color(QPalette::Button));
         controle->setPalette(couleurs);
     }
-
     controle->setGeometry(c.left, c.top, c.width, c.height);
-    if (auto* etiquette = qobject_cast<plateforme::Etiquette*>(controle)) {
-        etiquette->SetAutoSize(c.autoSize);
-        etiquette->SetCaption(texte);
-    } else if (c.autoSize) {
-        // An edit box that sizes itself keeps its width; its height follows its font.
-        controle->resize(c.width, controle->sizeHint().height());
+    return controle;
+}
+
+QWidget* CreerEtiquette(Tfm& forme, const Controle& c) {
+    auto* etiquette = Nouveau<plateforme::Etiquette>(forme, c);
+    etiquette->setAlignment(AlignementTexte(c.alignement));
+    Brancher(forme, etiquette, &plateforme::Etiquette::clicked, c.clic);
+    etiquette->SetAutoSize(c.autoSize);
+    etiquette->SetCaption(QString::fromUtf8(c.caption));
+    return etiquette;
+}
+
+QWidget* CreerBouton(Tfm& forme, const Controle& c) {
+    auto* bouton = Nouveau<plateforme::Bouton>(forme, c);
+    bouton->setText(QString::fromUtf8(c.caption));
+    Brancher(forme, bouton, &QPushButton::clicked, c.clic);
+    return bouton;
+}
+
+QWidget* CreerChamp(Tfm& forme, const Controle& c) {
+    auto* champ = Nouveau<plateforme::ChampTexte>(forme, c);
+    champ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    champ->setMaxLength(longueurMaximale);
+    champ->setText(QString::fromUtf8(c.caption));
+    // An edit box that sizes itself keeps its width; its height follows its font.
+    if (c.autoSize)
+        champ->resize(c.width, champ->sizeHint().height());
+    return champ;
+}
+
+QWidget* CreerZone(Tfm& forme, const Controle& c) {
+    auto* zone = Nouveau<plateforme::ZoneTexte>(forme, c);
+    zone->DefinirLongueurMaximale(longueurMaximale);
+    zone->setPlainText(QString::fromUtf8(c.caption));
+    return zone;
+}
+
+QWidget* CreerChoix(Tfm& forme, const Controle& c) {
+    auto* choix = Nouveau<plateforme::BoutonRadio>(forme, c);
+    choix->setText(QString::fromUtf8(c.caption));
+    return choix;
+}
+
+// Builds one control on the client area as the layout gives it.
+QWidget* Creer(Tfm& forme, const Controle& c) {
+    QWidget* controle = nullptr;
+    switch (c.genre) {
+    case Genre::Label:
+        controle = CreerEtiquette(forme, c);
+        break;
+    case Genre::Button:
+        controle = CreerBouton(forme, c);
+        break;
+    case Genre::Edit:
+        controle = CreerChamp(forme, c);
+        break;
+    case Genre::Memo:
+        controle = CreerZone(forme, c);
+        break;
+    case Genre::RadioButton:
+        controle = CreerChoix(forme, c);
+        break;
     }
     if (!c.visible)
         controle->hide();
@@ -173,31 +189,14 @@ void Tfm::Construire() {
 }
 
 void Tfm::Relier() {
-    Lier(*this, n0, "n0");
-    Lier(*this, n1, "n1");
-    Lier(*this, n2, "n2");
-    Lier(*this, n3, "n3");
-    Lier(*this, n4, "n4");
-    Lier(*this, n5, "n5");
-    Lier(*this, n6, "n6");
-    Lier(*this, n7, "n7");
-    Lier(*this, n8, "n8");
-    Lier(*this, n9, "n9");
-    Lier(*this, demar, "demar");
     Lier(*this, reponse, "reponse");
-    Lier(*this, Memo, "Memo");
-    Lier(*this, quit, "quit");
     Lier(*this, RB1, "RB1");
     Lier(*this, RB2, "RB2");
     Lier(*this, Label1, "Label1");
-    Lier(*this, valid, "valid");
     Lier(*this, Label2, "Label2");
-    Lier(*this, Label3, "Label3");
     Lier(*this, s1, "s1");
     Lier(*this, s2, "s2");
     Lier(*this, s3, "s3");
-    Lier(*this, aide, "aide");
-    Lier(*this, ferm, "ferm");
 
     // Assistive technologies name the answer box by its prompt, and the choices
     // by the question.

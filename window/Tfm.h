@@ -51,8 +51,8 @@ private:
     friend void MontrerExplication(bool visible);
 
     void Construire();
-    // Finds the controls by their names, names the answer box and the choices
-    // by their labels, and gives the term labels their keys.
+    // Finds the controls it reads by their names, names the answer box and the
+    // choices by their labels, and gives the term labels their keys.
     void Relier();
     // The key of term label i: a click on it while it is on show.
     void ToucherTerme(std::uint8_t i);
@@ -64,31 +64,16 @@ private:
             Trouver<QWidget>(nom)->setVisible(visible);
     }
 
-    plateforme::Etiquette* n0 = nullptr;
-    plateforme::Etiquette* n1 = nullptr;
-    plateforme::Etiquette* n2 = nullptr;
-    plateforme::Etiquette* n3 = nullptr;
-    plateforme::Etiquette* n4 = nullptr;
-    plateforme::Etiquette* n5 = nullptr;
-    plateforme::Etiquette* n6 = nullptr;
-    plateforme::Etiquette* n7 = nullptr;
-    plateforme::Etiquette* n8 = nullptr;
-    plateforme::Etiquette* n9 = nullptr;
-    plateforme::Bouton* demar = nullptr;
+    // The controls that the handlers and the window operations read; the term
+    // labels are in etiquettes.
     plateforme::ChampTexte* reponse = nullptr;
-    plateforme::ZoneTexte* Memo = nullptr;
-    plateforme::Bouton* quit = nullptr;
     plateforme::BoutonRadio* RB1 = nullptr;
     plateforme::BoutonRadio* RB2 = nullptr;
     plateforme::Etiquette* Label1 = nullptr;
-    plateforme::Bouton* valid = nullptr;
     plateforme::Etiquette* Label2 = nullptr;
-    plateforme::Etiquette* Label3 = nullptr;
     plateforme::Etiquette* s1 = nullptr;
     plateforme::Etiquette* s2 = nullptr;
     plateforme::Etiquette* s3 = nullptr;
-    plateforme::Bouton* aide = nullptr;
-    plateforme::Bouton* ferm = nullptr;
 
     HasardProgramme hasardProgramme_;
     Hasard* hasard_ = &hasardProgramme_;
