@@ -8,11 +8,11 @@
 #include "game/Jeu.h"
 #include "window/conversion/Conversion.h"
 #include "window/plateforme/Message.h"
+#include "window/plateforme/Touches.h"
 
 #include <QFont>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QPalette>
-#include <QShortcut>
 
 #include <algorithm>
 #include <array>
@@ -204,14 +204,43 @@ void Tfm::Relier() {
     RB1->DefinirLegende(Label1);
     RB2->DefinirLegende(Label1);
 
-    // Keys 1 to 9 and 0 do what a click on term label 1 to 10 does. A focused
-    // answer box or explanation keeps them as text: a window shortcut loses to
-    // the text box that claims the key.
-    for (std::uint8_t i = 1; i <= 10; ++i) {
-        const QKeySequence chiffre(QString(QChar::fromLatin1(disposition::ToucheTerme(i))));
-        auto* touche = new QShortcut(chiffre, this, this, [this, i] { ToucherTerme(i); });
-        touche->setAutoRepeat(false);
-    }
+    // The keys that the controls leave meet the window on the client area,
+    // before the scroll area, which would take the keypad's pages without Num Lock.
+    Client()->installEventFilter(this);
+}
+
+bool Tfm::PrendreTouche(const QKeyEvent& evenement) {
+    // A focused answer box or explanation keeps every key, even one that it
+    // leaves, such as the keypad's without Num Lock.
+    const QWidget* focus = focusWidget();
+    if (qobject_cast<const QLineEdit*>(focus) != nullptr ||
+        qobject_cast<const QPlainTextEdit*>(focus) != nullptr)
+        return false;
+    if (evenement.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString texte = evenement.text();
+    const char caractere =
+        texte.size() == 1 && texte.front().unicode() <= 0xFF ? texte.front().toLatin1() : '\0';
+    const std::uint8_t i =
+        disposition::TermeDeTouche(plateforme::PlaceDeTouche(evenement), caractere);
+    if (i == 0)
+        return false;
+    // A held key picks once.
+    if (!evenement.isAutoRepeat())
+        ToucherTerme(i);
+    return true;
+}
+
+void Tfm::keyPressEvent(QKeyEvent* evenement) {
+    if (!PrendreTouche(*evenement))
+        plateforme::Forme::keyPressEvent(evenement);
+}
+
+bool Tfm::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == Client() && evenement->type() == QEvent::KeyPress &&
+        PrendreTouche(*static_cast<QKeyEvent*>(evenement)))
+        return true;
+    return plateforme::Forme::eventFilter(objet, evenement);
 }
 
 void Tfm::ToucherTerme(std::uint8_t i) {

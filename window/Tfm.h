@@ -47,6 +47,11 @@ public:
     // FormCreate, unless another one is handed in.
     void ChangerHasard(Hasard& hasard) { hasard_ = &hasard; }
 
+protected:
+    // Keys 1 to 9 and 0 that the focused control leaves pick their terms.
+    void keyPressEvent(QKeyEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     friend void MontrerExplication(bool visible);
 
@@ -56,6 +61,8 @@ private:
     void Relier();
     // The key of term label i: a click on it while it is on show.
     void ToucherTerme(std::uint8_t i);
+    // Whether the key is a term's, which it then picks unless it is held.
+    bool PrendreTouche(const QKeyEvent& evenement);
     plateforme::Etiquette* Case(std::uint8_t numero) const;
     // Shows or hides the controls of a group, in the group's order.
     template <std::size_t N>

@@ -1,17 +1,18 @@
 #include "Outils.h"
 
+#include "display/Disposition.h"
 #include "exercise/Liste.h"
 #include "game/Etat.h"
 #include "tests/commun/Hasards.h"
-#include "window/conversion/Conversion.h"
 #include "window/Polices.h"
 #include "window/Tfm.h"
-#include "display/Disposition.h"
+#include "window/conversion/Conversion.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -156,6 +157,9 @@ private slots:
     void exerciceAuClavier();
     void toucheChiffre_data();
     void toucheChiffre();
+    void touchesParLeurPlace_data();
+    void touchesParLeurPlace();
+    void touchesParLeurPlaceDansUnTexte();
 
 private:
     // The controls, found by their names.
@@ -1094,6 +1098,105 @@ void TestFenetre::toucheChiffre() {
         Cliquer("demar");
         Cliquer("RB1");
     }
+}
+
+namespace {
+
+// A key pressed and released as X11 and Wayland report it: at its place on the
+// keyboard (an XKB keycode), with the text it types and, as its keysym, the
+// character's code.
+void Frapper(QWidget* cible, Qt::Key touche, Qt::KeyboardModifiers modificateurs, quint32 place,
+             const QString& texte) {
+    const quint32 symbole = texte.size() == 1 ? texte.front().unicode() : 0;
+    QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, place, symbole, 0, texte);
+    QApplication::sendEvent(cible, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, modificateurs, place, symbole, 0, texte);
+    QApplication::sendEvent(cible, &relache);
+}
+
+} // namespace
+
+void TestFenetre::touchesParLeurPlace_data() {
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("pris");
+    // The top row of a French keyboard, without and with Shift.
+    QTest::newRow("&") << int(Qt::Key_Ampersand) << int(Qt::NoModifier) << 10 << u"&"_s
+                       << termesExemple[0];
+    QTest::newRow("é") << int(Qt::Key_Eacute) << int(Qt::NoModifier) << 11 << u"é"_s
+                       << termesExemple[1];
+    QTest::newRow("à is the tenth")
+        << int(Qt::Key_Agrave) << int(Qt::NoModifier) << 19 << u"à"_s << termesExemple[9];
+    QTest::newRow("Shift+&") << int(Qt::Key_1) << int(Qt::ShiftModifier) << 10 << u"1"_s
+                             << termesExemple[0];
+    QTest::newRow("Ctrl+&") << int(Qt::Key_Ampersand) << int(Qt::ControlModifier) << 10 << u"&"_s
+                            << QString();
+    // The keypad without Num Lock, which types nothing there; keypad 3 is a page
+    // down, which the scroll area does not take.
+    QTest::newRow("keypad 3, page down")
+        << int(Qt::Key_PageDown) << int(Qt::KeypadModifier) << 89 << QString() << termesExemple[2];
+    QTest::newRow("keypad 0, insert")
+        << int(Qt::Key_Insert) << int(Qt::KeypadModifier) << 90 << QString() << termesExemple[9];
+}
+
+// Wherever the layout puts its characters, the keys of the top row and of the
+// keypad pick the terms.
+void TestFenetre::touchesParLeurPlace() {
+#ifndef Q_OS_LINUX
+    QSKIP("the places are XKB keycodes");
+#endif
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(int, place);
+    QFETCH(QString, texte);
+    QFETCH(QString, pris);
+    Cliquer("demar");
+    Cliquer("RB1");
+    for (const char* nom : {"RB1", "quit"}) {
+        Controle(nom)->setFocus();
+        QCOMPARE(boites_->Pendant([&] {
+            Frapper(fenetre_->focusWidget(), Qt::Key(touche), Qt::KeyboardModifiers(modificateurs),
+                    quint32(place), texte);
+        }),
+                 QStringList());
+        QCOMPARE(Cases(), (QStringList{pris, QString(), QString()}));
+        Cliquer("demar");
+        Cliquer("RB1");
+    }
+}
+
+// A focused text box keeps the keys of the top row as text, and every key of
+// the keypad.
+void TestFenetre::touchesParLeurPlaceDansUnTexte() {
+#ifndef Q_OS_LINUX
+    QSKIP("the places are XKB keycodes");
+#endif
+    Cliquer("demar");
+    Cliquer("RB1");
+    Cliquer("aide");
+    Cliquer("Memo");
+    QCOMPARE(fenetre_->focusWidget(), Memo());
+    Memo()->moveCursor(QTextCursor::End);
+    QCOMPARE(boites_->Pendant([&] {
+        Frapper(Memo(), Qt::Key_Ampersand, Qt::NoModifier, 10, u"&"_s);
+        Frapper(Memo(), Qt::Key_Eacute, Qt::NoModifier, 11, u"é"_s);
+        // Keypad 5 without Num Lock, which the explanation leaves.
+        Frapper(Memo(), Qt::Key_Clear, Qt::KeypadModifier, 84, QString());
+    }),
+             QStringList());
+    QVERIFY(Memo()->toPlainText().endsWith(u"&é"_s));
+    QCOMPARE(Cases(), QStringList(3));
+    Cliquer("ferm");
+
+    // 25x² and -1: accepted, the focus waits in the answer box.
+    Cliquer("n3");
+    Cliquer("n4");
+    QCOMPARE(fenetre_->focusWidget(), Reponse());
+    Frapper(Reponse(), Qt::Key_ParenLeft, Qt::NoModifier, 14, u"("_s);
+    Frapper(Reponse(), Qt::Key_Agrave, Qt::NoModifier, 19, u"à"_s);
+    QCOMPARE(Reponse()->text(), u"(à"_s);
 }
 
 FENETRE_TEST_MAIN(TestFenetre)
