@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QThread>
 
@@ -160,6 +161,8 @@ private slots:
     void touchesParLeurPlace_data();
     void touchesParLeurPlace();
     void touchesParLeurPlaceDansUnTexte();
+    void entreeTenue_data();
+    void entreeTenue();
 
 private:
     // The controls, found by their names.
@@ -1197,6 +1200,35 @@ void TestFenetre::touchesParLeurPlaceDansUnTexte() {
     Frapper(Reponse(), Qt::Key_ParenLeft, Qt::NoModifier, 14, u"("_s);
     Frapper(Reponse(), Qt::Key_Agrave, Qt::NoModifier, 19, u"à"_s);
     QCOMPARE(Reponse()->text(), u"(à"_s);
+}
+
+void TestFenetre::entreeTenue_data() {
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::newRow("Enter on Explication")
+        << u"aide"_s << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter on Démarrer")
+        << u"demar"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// A held Enter presses the focused button once: its repeats press nothing.
+void TestFenetre::entreeTenue() {
+    QFETCH(QString, bouton);
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QAbstractButton* cible = Bouton(qPrintable(bouton));
+    cible->setFocus();
+    QCOMPARE(fenetre_->focusWidget(), cible);
+    const QSignalSpy clics(cible, &QAbstractButton::clicked);
+    const auto quelles = Qt::KeyboardModifiers(modificateurs);
+    QTest::keyPress(cible, Qt::Key(touche), quelles);
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent repetition(QEvent::KeyPress, touche, quelles, u"\r"_s, true);
+        QApplication::sendEvent(cible, &repetition);
+    }
+    QTest::keyRelease(cible, Qt::Key(touche), quelles);
+    QCOMPARE(clics.count(), 1);
 }
 
 FENETRE_TEST_MAIN(TestFenetre)
