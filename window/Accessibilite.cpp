@@ -11,11 +11,27 @@
 namespace jeu {
 
 TermeAccessible::TermeAccessible(plateforme::Etiquette* etiquette, std::uint8_t numero)
-    : QAccessibleWidget(etiquette, numero != 0 ? QAccessible::Button : QAccessible::StaticText),
-      numero_(numero) {}
+    : QAccessibleWidget(etiquette, QAccessible::StaticText), numero_(numero) {}
 
 plateforme::Etiquette* TermeAccessible::etiquette() const {
     return static_cast<plateforme::Etiquette*>(widget());
+}
+
+bool TermeAccessible::bouton() const {
+    return numero_ != 0 && !etiquette()->Caption().isEmpty();
+}
+
+QAccessible::Role TermeAccessible::role() const {
+    return bouton() ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QAccessible::State TermeAccessible::state() const {
+    QAccessible::State etat = QAccessibleWidget::state();
+    // A term label with no term is not there for a screen reader, nothing to
+    // press nor to name.
+    if (numero_ != 0 && !bouton())
+        etat.invisible = true;
+    return etat;
 }
 
 QString TermeAccessible::text(QAccessible::Text quoi) const {
@@ -28,13 +44,13 @@ QString TermeAccessible::text(QAccessible::Text quoi) const {
 }
 
 QStringList TermeAccessible::actionNames() const {
-    if (numero_ == 0)
+    if (!bouton())
         return QAccessibleWidget::actionNames();
     return {QAccessibleActionInterface::pressAction()};
 }
 
 void TermeAccessible::doAction(const QString& action) {
-    if (numero_ == 0 || action != QAccessibleActionInterface::pressAction())
+    if (!bouton() || action != QAccessibleActionInterface::pressAction())
         return;
     // A press reaches the label as a click would: not while it is hidden, nor
     // while a message box holds the window. The click runs once the assistive
@@ -48,6 +64,14 @@ void TermeAccessible::doAction(const QString& action) {
                 cible->Cliquer();
         },
         Qt::QueuedConnection);
+}
+
+void TermeAccessible::TermeEcrit(plateforme::Etiquette* etiquette, bool vide) {
+    // As for a label that is shown or hidden; a hidden one says so as it shows.
+    if (vide == etiquette->Caption().isEmpty() || !etiquette->isVisible())
+        return;
+    QAccessibleEvent evenement(etiquette, vide ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&evenement);
 }
 
 QAccessibleInterface* TermeAccessible::Fabrique(const QString& classe, QObject* objet) {

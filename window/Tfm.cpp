@@ -1,5 +1,6 @@
 #include "Tfm.h"
 
+#include "Accessibilite.h"
 #include "Polices.h"
 #include "Programme.h"
 #include "display/Disposition.h"
@@ -311,7 +312,9 @@ void MontrerExplication(bool visible) {
 }
 
 void Tfm::EcrireTerme(std::uint8_t i, const std::string& texte) {
+    const bool vide = etiquettes[i]->Caption().isEmpty();
     etiquettes[i]->SetCaption(EnUnicode(texte));
+    TermeAccessible::TermeEcrit(etiquettes[i], vide);
 }
 
 void Tfm::CacherTerme(std::uint8_t i) {

@@ -155,6 +155,7 @@ private slots:
     void collerPlusieursMegaoctets();
 
     void accessibilite();
+    void etiquetteSansTerme();
     void exerciceAuClavier();
     void toucheChiffre_data();
     void toucheChiffre();
@@ -875,14 +876,16 @@ QStringList NomsMontres(QAccessibleInterface* boite) {
 // What a screen reader finds in each state of an exercise.
 void TestFenetre::accessibilite() {
     const QString touche = u"touche %1"_s;
-    // At start: ten empty term labels that can be pressed, each described by its
-    // key; three empty slots; the choices are radio buttons named by the question.
+    // At start: ten empty term labels, no unnamed buttons: none is there for a
+    // screen reader, nor can be pressed; each is described by its key. Three
+    // empty slots; the choices are radio buttons named by the question.
     for (int i = 1; i <= 10; ++i) {
         QLabel* terme = Etiquette(qPrintable(u"n%1"_s.arg(i - 1)));
-        QCOMPARE(Interface(terme)->role(), QAccessible::Button);
+        QCOMPARE(Interface(terme)->role(), QAccessible::StaticText);
+        QVERIFY(Interface(terme)->state().invisible);
         QCOMPARE(Nom(terme), QString());
         QCOMPARE(Description(terme), touche.arg(i % 10));
-        QCOMPARE(Actions(terme), QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(Actions(terme), QStringList());
     }
     for (const char* nom : {"s1", "s2", "s3"}) {
         QCOMPARE(Interface(Etiquette(nom))->role(), QAccessible::StaticText);
@@ -905,7 +908,8 @@ void TestFenetre::accessibilite() {
     QVERIFY(explication != nullptr);
     QCOMPARE(explication->text(0, explication->characterCount()), Memo()->toPlainText());
 
-    // During a selection: every term is said with its sign, the picks in the slots too.
+    // During a selection: every term is a button that can be pressed, said with
+    // its sign and described by its key; the picks in the slots are said too.
     Cliquer("demar");
     const QStringList dits = {
         u"9 x au carré"_s, u"4"_s,           u"12 x"_s,       u"25 x au carré"_s,
@@ -914,6 +918,11 @@ void TestFenetre::accessibilite() {
     for (int i = 1; i <= 10; ++i) {
         QCOMPARE(Nom(jeu::etiquettes[i]), dits[i - 1]);
         QCOMPARE(jeu::etiquettes[i]->text(), termesExemple[i - 1]);
+        QCOMPARE(Interface(jeu::etiquettes[i])->role(), QAccessible::Button);
+        QVERIFY(!Interface(jeu::etiquettes[i])->state().invisible);
+        QCOMPARE(Description(jeu::etiquettes[i]), touche.arg(i % 10));
+        QCOMPARE(Actions(jeu::etiquettes[i]),
+                 QStringList{QAccessibleActionInterface::pressAction()});
     }
 
     // The choices' action ticks, and never unticks; ticking one unticks the other.
@@ -980,6 +989,31 @@ void TestFenetre::accessibilite() {
     QVERIFY(!Bouton("RB1")->isChecked());
     Cliquer("demar");
     QCOMPARE(Description(Reponse()), QString());
+}
+
+// A term label with no term is no unnamed button, before a list and once its
+// term is gone; a click still reaches it.
+void TestFenetre::etiquetteSansTerme() {
+    QLabel* terme = jeu::etiquettes[5];
+    Cliquer("demar");
+    QCOMPARE(Interface(terme)->role(), QAccessible::Button);
+
+    fenetre_->EcrireTerme(5, std::string());
+    QCOMPARE(Interface(terme)->role(), QAccessible::StaticText);
+    QVERIFY(Interface(terme)->state().invisible);
+    QCOMPARE(Actions(terme), QStringList());
+    QCOMPARE(boites_->Pendant([&] {
+        Agir(terme, QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }),
+             QStringList());
+    QCOMPARE(boites_->Pendant([&] { Cliquer("n4"); }),
+             QStringList{u"Indiquez combien de termes vous comptez sélectionner"_s});
+
+    Cliquer("demar");
+    QCOMPARE(Interface(terme)->role(), QAccessible::Button);
+    QVERIFY(!Interface(terme)->state().invisible);
+    QCOMPARE(Nom(terme), u"moins 1"_s);
 }
 
 // A whole exercise with the keyboard alone, from "Démarrer" to "Bravo !".
