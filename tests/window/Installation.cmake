@@ -1,6 +1,7 @@
-# Installs the build into a scratch prefix and checks that the program, its
-# desktop entry, its AppStream entry and its icons land where the desktop looks
-# for them, each PNG icon of the size its folder names.
+# Installs the build into a scratch prefix and checks that every file of the
+# list lands there: the program, its desktop entry, its AppStream entry and its
+# icons where the desktop looks for them, each PNG icon of the size its folder
+# names, its manual pages and its documents.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE resultat OUTPUT_QUIET)
@@ -8,25 +9,23 @@ if(NOT resultat EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${resultat}")
 endif()
 string(REPLACE "|" ";" FICHIERS "${FICHIERS}")
-string(REPLACE "|" ";" TAILLES "${TAILLES}")
 foreach(fichier IN LISTS FICHIERS)
-    if(NOT EXISTS "${PREFIX}/${fichier}")
+    set(chemin "${PREFIX}/${fichier}")
+    if(NOT EXISTS "${chemin}")
         message(FATAL_ERROR "not installed: ${fichier}")
     endif()
-endforeach()
-foreach(taille IN LISTS TAILLES)
-    set(icone "${PREFIX}/${ICONES}/${taille}x${taille}/apps/${ID}.png")
-    if(NOT EXISTS "${icone}")
-        message(FATAL_ERROR "no icon of ${taille} x ${taille}")
+    if(NOT fichier MATCHES "/([0-9]+)x([0-9]+)/apps/[^/]*\\.png$")
+        continue()
     endif()
     # PNG header: width and height as 32-bit big-endian numbers.
-    file(READ "${icone}" entete OFFSET 16 LIMIT 8 HEX)
+    set(taille "${CMAKE_MATCH_1}x${CMAKE_MATCH_2}")
+    file(READ "${chemin}" entete OFFSET 16 LIMIT 8 HEX)
     string(SUBSTRING "${entete}" 0 8 largeur)
     string(SUBSTRING "${entete}" 8 8 hauteur)
     math(EXPR largeur "0x${largeur}")
     math(EXPR hauteur "0x${hauteur}")
-    if(NOT largeur EQUAL taille OR NOT hauteur EQUAL taille)
-        message(FATAL_ERROR "the icon of ${taille}x${taille} is ${largeur} x ${hauteur}")
+    if(NOT "${largeur}x${hauteur}" STREQUAL taille)
+        message(FATAL_ERROR "the icon of ${taille} is ${largeur} x ${hauteur}")
     endif()
 endforeach()
 file(REMOVE_RECURSE "${PREFIX}")
