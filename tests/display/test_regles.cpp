@@ -83,7 +83,7 @@ TEST(Disposition, OrdreDeTabulationEtEtendue) {
 TEST(Disposition, NomsDesEtiquettes) {
     for (std::uint8_t i = 1; i <= 10; ++i) {
         const std::string nom = NomEtiquette(i);
-        EXPECT_EQ(nom, "n" + std::to_string(i - 1));
+        EXPECT_EQ(nom, std::string(1, 'n').append(std::to_string(i - 1)));
         EXPECT_EQ(NumeroEtiquette(nom), i);
     }
     for (std::string_view autre : {"s1", "n", "n10", "N0", "", "demar"})
