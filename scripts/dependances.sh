@@ -2,7 +2,12 @@
 # Installs, from Debian's packages, what one command of the Makefile needs, and
 # nothing more; packages already present are left alone.
 #
-#   bash scripts/dependances.sh programme|paquet|page|navigateur|test|check|fuzz|bench
+#   bash scripts/dependances.sh [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench
+#
+# With --liste it installs nothing and prints, one a line, the packages it would
+# hand to apt-get here, to see what a command would bring onto a machine:
+#
+#   apt-get install -s --no-install-recommends $(bash scripts/dependances.sh --liste programme)
 #
 # programme: build and run the program; paquet: build its Debian package;
 # page: build the web page (no Qt); navigateur: Chromium and the page's test
@@ -10,14 +15,23 @@
 # check, fuzz, bench: what those commands add.
 set -euo pipefail
 
+liste=false
+if [ "${1:-}" = --liste ]; then
+    liste=true
+    shift
+fi
+
 # Building anything of the project.
 construction=(g++ cmake make)
 # The fonts built into the program and the page, from Debian's packages, cut
 # down with pyftsubset (fonttools; python3-brotli for the page's WOFF2).
-polices=(fonts-liberation2 fonts-comic-neue fonttools python3-fonttools)
-# The program: Qt 6 Widgets and its platform plugins (xcb, offscreen), the
-# icons rendered from their drawing.
-programme=("${construction[@]}" "${polices[@]}" qt6-base-dev qt6-qpa-plugins libgl-dev librsvg2-bin)
+# fonttools asks for SciPy or munkres: munkres, a single Python file, spares
+# SciPy, NumPy and Python's development files, none of which pyftsubset uses.
+polices=(fonts-liberation2 fonts-comic-neue fonttools python3-fonttools python3-munkres)
+# The program: Qt 6 Widgets (qt6-base-dev brings the OpenGL headers its CMake
+# files look for) and its platform plugins (xcb, offscreen), the icons rendered
+# from their drawing.
+programme=("${construction[@]}" "${polices[@]}" qt6-base-dev qt6-qpa-plugins librsvg2-bin)
 # The Debian package: its dependencies read from the program.
 paquet=("${programme[@]}" dpkg-dev file)
 # The page: Debian's WebAssembly toolchain, clang 14 for wasm32-wasi.
@@ -25,9 +39,9 @@ page=("${construction[@]}" "${polices[@]}" python3-brotli
       clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
 # Chromium, which the page's tests and benchmark drive.
 navigateur=(chromium)
-# The tests of the program: GoogleTest, Qt Test, and the checks of the desktop
-# entry and the AppStream file.
-tests=(libgtest-dev libgmock-dev libqt6test6 fontconfig desktop-file-utils appstream)
+# The tests of the program: GoogleTest (no GoogleMock), Qt Test, and the checks
+# of the desktop entry and the AppStream file.
+tests=(libgtest-dev libqt6test6 desktop-file-utils appstream)
 
 modules_web=false
 case ${1:-} in
@@ -44,7 +58,7 @@ case ${1:-} in
     # libFuzzer and the sanitizers' runtime of clang 14; the conversion links Qt Core.
     fuzz) paquets=("${construction[@]}" clang-14 libclang-rt-14-dev qt6-base-dev) ;;
     bench) paquets=("${programme[@]}" libbenchmark-dev) ;;
-    *) echo "usage: $0 programme|paquet|page|navigateur|test|check|fuzz|bench" >&2; exit 2 ;;
+    *) echo "usage: $0 [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench" >&2; exit 2 ;;
 esac
 # Node.js builds the page and runs its tests; any node already on the machine will do.
 if [ "$1" = page ] || [ "$1" = test ]; then
@@ -56,12 +70,20 @@ fi
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
 
+# Each package once, and only those not yet installed.
 manquants=()
+declare -A vus=()
 for p in "${paquets[@]}"; do
+    [ -z "${vus[$p]:-}" ] || continue
+    vus[$p]=1
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         manquants+=("$p")
     fi
 done
+if $liste; then
+    [ ${#manquants[@]} -eq 0 ] || printf '%s\n' "${manquants[@]}"
+    exit 0
+fi
 if [ ${#manquants[@]} -gt 0 ]; then
     echo "Installing: ${manquants[*]}"
     sudo=()
