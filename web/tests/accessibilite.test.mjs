@@ -2,18 +2,11 @@
 // named by their spoken names, the choices as a group named by the question,
 // the messages as alert dialogs.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
-import { Fermer, Imposer, messages } from "./outils.mjs";
+import { test } from "node:test";
+import { delai, OngletDuFichier } from "./navigateur.mjs";
+import { DemarrerExemple, Fermer, messages } from "./outils.mjs";
 
-let navigateur, onglet;
-before(async () => {
-    navigateur = await Lancer();
-    onglet = await Ouvrir(navigateur);
-    await Imposer(onglet);
-    await onglet.click("#demar");
-}, { timeout: delai });
-after(() => navigateur?.close());
+const onglet = OngletDuFichier({ preparer: DemarrerExemple });
 
 // The node of an element; a group's node is kept even where the tree would
 // pass over it for its children.

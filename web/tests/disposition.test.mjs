@@ -1,14 +1,10 @@
 // The page's controls at the places and sizes of the layout table, and every
 // one of them within reach on a small screen.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
+import { test } from "node:test";
+import { delai, NavigateurDuFichier, Ouvrir } from "./navigateur.mjs";
 
-let navigateur;
-before(async () => {
-    navigateur = await Lancer();
-}, { timeout: delai });
-after(() => navigateur?.close());
+const navigateur = NavigateurDuFichier();
 
 // Every control on show, each with its rectangle within the client area and
 // the rectangle the layout table gives it.

@@ -6,18 +6,15 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
-import { delai, cheminPage, Lancer, Ouvrir } from "./navigateur.mjs";
+import { cheminPage, delai, NavigateurDuFichier } from "./navigateur.mjs";
 import { Fermer, messages, MessageOuvert, Textes } from "./outils.mjs";
 
-let navigateur, cle;
-before(async () => {
-    navigateur = await Lancer();
+const navigateur = NavigateurDuFichier();
+let cle;
+before(() => {
     cle = mkdtempSync(join(tmpdir(), "clé USB "));
-}, { timeout: delai });
-after(async () => {
-    await navigateur?.close();
-    rmSync(cle, { recursive: true, force: true });
 });
+after(() => rmSync(cle, { recursive: true, force: true }));
 
 test("a copy on a stick, with the network cut, plays and keeps to itself", { timeout: delai }, async () => {
     // Another file name gives the message boxes another title, by the same

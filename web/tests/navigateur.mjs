@@ -1,9 +1,11 @@
 // The system's Chromium, headless, with a profile of its own that is removed
-// on closing; nothing is downloaded.
+// on closing; nothing is downloaded. A test file has it launched and closed
+// by its hooks, with a tab on the page or not.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { after, before } from "node:test";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
@@ -44,4 +46,41 @@ export async function Ouvrir(navigateur, { largeur = 1024, hauteur = 768, adress
     await onglet.goto(adresse);
     await onglet.waitForSelector("html[data-pret]");
     return onglet;
+}
+
+// What a test file's hooks open, in its place from the start: once the file's
+// `before` hook has run, its properties and methods are those of the object.
+function Relais(objet) {
+    return new Proxy({}, {
+        get(_, propriete) {
+            const o = objet();
+            const valeur = Reflect.get(o, propriete, o);
+            return typeof valeur === "function" ? valeur.bind(o) : valeur;
+        },
+    });
+}
+
+// Chromium for the tests of the file that calls this: launched before them,
+// closed after them.
+export function NavigateurDuFichier() {
+    let navigateur;
+    before(async () => {
+        navigateur = await Lancer();
+    }, { timeout: delai });
+    after(() => navigateur?.close());
+    return Relais(() => navigateur);
+}
+
+// One tab on the page for the tests of the file that calls this, in a Chromium
+// of its own: opened before them as `Ouvrir` does, then brought to the state
+// they start from by `preparer`; closed after them.
+export function OngletDuFichier({ preparer, ...options } = {}) {
+    let navigateur, onglet;
+    before(async () => {
+        navigateur = await Lancer();
+        onglet = await Ouvrir(navigateur, options);
+        await preparer?.(onglet);
+    }, { timeout: delai });
+    after(() => navigateur?.close());
+    return Relais(() => onglet);
 }

@@ -21,6 +21,20 @@ export async function Imposer(onglet, tirages = tiragesExemple) {
     }, tirages);
 }
 
+// The worked example on show: replayed, then "Démarrer".
+export async function DemarrerExemple(onglet) {
+    await Imposer(onglet);
+    await onglet.click("#demar");
+}
+
+// 9x², 12x and 4 of the worked example accepted: (3x+2)² or (2+3x)² awaited.
+export async function AccepterExemple(onglet) {
+    await DemarrerExemple(onglet);
+    await onglet.click("#RB2");
+    for (const terme of ["#n0", "#n2", "#n1"])
+        await onglet.click(terme);
+}
+
 export const Textes = (onglet) =>
     onglet.$$eval("#n0, #n1, #n2, #n3, #n4, #n5, #n6, #n7, #n8, #n9", (l) => l.map((e) => e.textContent));
 export const Cases = (onglet) =>

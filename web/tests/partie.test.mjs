@@ -1,17 +1,12 @@
 // A whole exercise on the page, through real clicks and key presses.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
+import { test } from "node:test";
+import { delai, OngletDuFichier } from "./navigateur.mjs";
 import {
     Cases, Coches, Fermer, Imposer, listeExemple, MessageOuvert, messages, Textes, Visibles,
 } from "./outils.mjs";
 
-let navigateur, onglet;
-before(async () => {
-    navigateur = await Lancer();
-    onglet = await Ouvrir(navigateur);
-}, { timeout: delai });
-after(() => navigateur?.close());
+const onglet = OngletDuFichier();
 
 const termes = ["n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9"];
 const auDepart = ["demar", "quit", "aide", "Label3", "s1", "s2", "s3", ...termes];

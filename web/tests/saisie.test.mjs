@@ -1,22 +1,12 @@
 // Answers typed with characters Windows-1252 cannot hold, and a paste of a
 // megabyte, are refused as any wrong answer, and the page goes on.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { delai, Lancer, Ouvrir } from "./navigateur.mjs";
-import { Fermer, Imposer, MessageOuvert, messages } from "./outils.mjs";
+import { test } from "node:test";
+import { delai, OngletDuFichier } from "./navigateur.mjs";
+import { AccepterExemple, Fermer, MessageOuvert, messages } from "./outils.mjs";
 
-let navigateur, onglet;
-before(async () => {
-    navigateur = await Lancer();
-    onglet = await Ouvrir(navigateur);
-    // 9x², 12x and 4 accepted: (3x+2)² or (2+3x)² awaited.
-    await Imposer(onglet);
-    await onglet.click("#demar");
-    await onglet.click("#RB2");
-    for (const terme of ["#n0", "#n2", "#n1"])
-        await onglet.click(terme);
-}, { timeout: delai });
-after(() => navigateur?.close());
+// (3x+2)² or (2+3x)² awaited.
+const onglet = OngletDuFichier({ preparer: AccepterExemple });
 
 async function Repondre(texte) {
     await onglet.$eval("#reponse", (r) => {
