@@ -1,15 +1,16 @@
 // What assistive technologies find on the page: the term labels as buttons
-// named by their spoken names, the choices as a group named by the question,
-// the messages as alert dialogs.
+// named by their spoken names and described by their keys, the slots named in
+// words, the choices as a group named by the question, the messages as alert
+// dialogs.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { delai, OngletDuFichier } from "./navigateur.mjs";
-import { DemarrerExemple, Fermer, messages } from "./outils.mjs";
+import { delai, OngletDuFichier, Ouvrir } from "./navigateur.mjs";
+import { Cases, DemarrerExemple, Fermer, messages } from "./outils.mjs";
 
 const onglet = OngletDuFichier({ preparer: DemarrerExemple });
 
-// The node of an element; a group's node is kept even where the tree would
-// pass over it for its children.
+// The node of an element; a group's or a slot's node is kept even where the
+// tree would pass over it for its children.
 async function Noeud(selecteur, groupe = false) {
     const element = await onglet.$(selecteur);
     const { role, name, keyshortcuts } =
@@ -29,6 +30,37 @@ test("the term labels are buttons with their spoken names and keys", { timeout: 
     }
 });
 
+test("each term label is described by its key", { timeout: delai }, async () => {
+    const descriptions = [];
+    for (let i = 0; i < 10; ++i) {
+        const { description } = await onglet.accessibility.snapshot({ root: await onglet.$(`#n${i}`) });
+        descriptions.push(description);
+    }
+    assert.deepEqual(descriptions, [
+        "touche 1", "touche 2", "touche 3", "touche 4", "touche 5",
+        "touche 6", "touche 7", "touche 8", "touche 9", "touche 0",
+    ]);
+});
+
+test("an empty term label is no unnamed button, and still takes a click", { timeout: delai }, async () => {
+    // A tab of its own, before any list, closed whatever comes so that the
+    // file's tab is in front again.
+    const vierge = await Ouvrir(onglet.browser());
+    try {
+        const sansNom = [];
+        (function Parcourir(noeud) {
+            if (noeud.role === "button" && !noeud.name)
+                sansNom.push(noeud.description ?? "");
+            noeud.children?.forEach(Parcourir);
+        })(await vierge.accessibility.snapshot({ interestingOnly: false }));
+        assert.deepEqual(sansNom, []);
+        await vierge.click("#n4");
+        await Fermer(vierge, messages.indiquez);
+    } finally {
+        await vierge.close();
+    }
+});
+
 test("the choices are a radio group named by the question", { timeout: delai }, async () => {
     assert.deepEqual(await Noeud("[role=radiogroup]", true),
         { role: "radiogroup", name: "Combien de termes comptez-vous prendre ?", keyshortcuts: undefined });
@@ -41,4 +73,14 @@ test("a message is an alert dialog named by its title, its OK focused", { timeou
         { role: "alertdialog", name: "factorisation", keyshortcuts: undefined });
     assert.equal(await onglet.evaluate(() => document.activeElement.id), "message-ok");
     await Fermer(onglet, messages.indiquez);
+});
+
+test("a filled slot is a mathematical expression named in words", { timeout: delai }, async () => {
+    await DemarrerExemple(onglet);
+    await onglet.click("#RB2");
+    await onglet.click("#n7"); // -x²
+    await onglet.click("#n6"); // -30x
+    assert.deepEqual(await Cases(onglet), ["-x²", "-30x", ""]);
+    assert.deepEqual(await Noeud("#s1", true), { role: "math", name: "moins x au carré", keyshortcuts: undefined });
+    assert.deepEqual(await Noeud("#s2", true), { role: "math", name: "moins 30 x", keyshortcuts: undefined });
 });
