@@ -190,6 +190,20 @@ private:
         QTest::keyClick(Reponse(), Qt::Key_Delete);
         QTest::keyClicks(Reponse(), texte);
     }
+    // With "2" ticked, from "2" and then from "Quitter" having the focus, the key
+    // that frapper sends picks the term pris alone (none if pris is empty) and
+    // opens no box.
+    template <class Frappe> void PrendDepuisUnBouton(Frappe frapper, const QString& pris) {
+        Cliquer("demar");
+        Cliquer("RB1");
+        for (const char* nom : {"RB1", "quit"}) {
+            Controle(nom)->setFocus();
+            QCOMPARE(boites_->Pendant(frapper), QStringList());
+            QCOMPARE(Cases(), (QStringList{pris, QString(), QString()}));
+            Cliquer("demar");
+            Cliquer("RB1");
+        }
+    }
     QStringList Visibles() const {
         QStringList noms;
         for (const Place& p : places) {
@@ -1122,19 +1136,12 @@ void TestFenetre::toucheChiffre() {
     QFETCH(int, touche);
     QFETCH(int, modificateurs);
     QFETCH(QString, pris);
-    Cliquer("demar");
-    Cliquer("RB1");
-    for (const char* nom : {"RB1", "quit"}) {
-        Controle(nom)->setFocus();
-        QCOMPARE(boites_->Pendant([&] {
+    PrendDepuisUnBouton(
+        [&] {
             QTest::keyClick(fenetre_->focusWidget(), Qt::Key(touche),
                             Qt::KeyboardModifiers(modificateurs));
-        }),
-                 QStringList());
-        QCOMPARE(Cases(), (QStringList{pris, QString(), QString()}));
-        Cliquer("demar");
-        Cliquer("RB1");
-    }
+        },
+        pris);
 }
 
 namespace {
@@ -1189,19 +1196,12 @@ void TestFenetre::touchesParLeurPlace() {
     QFETCH(int, place);
     QFETCH(QString, texte);
     QFETCH(QString, pris);
-    Cliquer("demar");
-    Cliquer("RB1");
-    for (const char* nom : {"RB1", "quit"}) {
-        Controle(nom)->setFocus();
-        QCOMPARE(boites_->Pendant([&] {
+    PrendDepuisUnBouton(
+        [&] {
             Frapper(fenetre_->focusWidget(), Qt::Key(touche), Qt::KeyboardModifiers(modificateurs),
                     quint32(place), texte);
-        }),
-                 QStringList());
-        QCOMPARE(Cases(), (QStringList{pris, QString(), QString()}));
-        Cliquer("demar");
-        Cliquer("RB1");
-    }
+        },
+        pris);
 }
 
 // A focused text box keeps the keys of the top row as text, and every key of
