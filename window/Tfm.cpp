@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -70,13 +71,11 @@ template <class C, class Signal> void Brancher(Tfm& forme, C* controle, Signal s
                          [&forme, gestionnaire, controle] { (forme.*gestionnaire)(controle); });
 }
 
-// A new control on the client area with what every kind takes from the layout:
-// its name, its font, its colour, its place and its size.
+// A new control on the client area with what every kind takes from the layout
+// but its font: its name, its colour, its place and its size.
 template <class C> C* Nouveau(Tfm& forme, const Controle& c) {
     auto* controle = new C(forme.Client());
     controle->setObjectName(QString::fromLatin1(c.nom));
-    if (c.police == Police::Termes)
-        controle->setFont(PoliceDe(Police::Termes));
     if (c.couleur == Couleur::FaceBouton) {
         QPalette couleurs = controle->palette();
         couleurs.setColor(QPalette::Base, couleurs.color(QPalette::Button));
@@ -90,7 +89,6 @@ QWidget* CreerEtiquette(Tfm& forme, const Controle& c) {
     auto* etiquette = Nouveau<plateforme::Etiquette>(forme, c);
     etiquette->setAlignment(AlignementTexte(c.alignement));
     Brancher(forme, etiquette, &plateforme::Etiquette::clicked, c.clic);
-    etiquette->SetAutoSize(c.autoSize);
     etiquette->SetCaption(QString::fromUtf8(c.caption));
     return etiquette;
 }
@@ -107,9 +105,6 @@ QWidget* CreerChamp(Tfm& forme, const Controle& c) {
     champ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     champ->setMaxLength(longueurMaximale);
     champ->setText(QString::fromUtf8(c.caption));
-    // An edit box that sizes itself keeps its width; its height follows its font.
-    if (c.autoSize)
-        champ->resize(c.width, champ->sizeHint().height());
     return champ;
 }
 
@@ -156,6 +151,21 @@ template <class T> void Lier(const Tfm& forme, T*& champ, const char* nom) {
     Q_ASSERT(champ != nullptr);
 }
 
+// An edit box and a memo lay out their text as they are made, which loads the
+// fonts; they are hidden at first, and made once the window is on screen.
+bool MisEnPageALaCreation(const Controle& c) {
+    return c.genre == Genre::Edit || c.genre == Genre::Memo;
+}
+
+// Sizes a control that sizes itself to its text in its font: a label to its
+// text on one line; an edit box keeps its width, its height follows its font.
+void AjusterTaille(QWidget* controle, const Controle& c) {
+    if (auto* etiquette = qobject_cast<plateforme::Etiquette*>(controle))
+        etiquette->SetAutoSize(true);
+    else
+        controle->resize(c.width, controle->sizeHint().height());
+}
+
 } // namespace
 
 Tfm::Tfm() {
@@ -175,22 +185,66 @@ void Tfm::Construire() {
     PreparerProgramme();
     setWindowTitle(QString::fromUtf8(caption));
     setWindowIcon(QIcon(QPixmap(fenetre_xpm)));
-    setFont(PoliceDe(Police::Fenetre));
     DefinirBornes(QRect(bornes.left, bornes.top, bornes.width, bornes.height));
 
-    for (const Controle& c : controles)
-        Creer(*this, c);
-    std::vector<QWidget*> ordre;
-    for (const Controle* c : OrdreDeTabulation())
-        ordre.push_back(Trouver<QWidget>(c->nom));
-    OrdonnerTabulation(ordre);
+    for (const Controle& c : controles) {
+        if (!MisEnPageALaCreation(c))
+            Creer(*this, c);
+    }
     const Rectangle etendue = Etendue();
     DefinirEtendue(etendue.width, etendue.height);
     Relier();
 }
 
-void Tfm::Relier() {
+void Tfm::Completer() {
+    if (complet_)
+        return;
+    complet_ = true;
+    // The controls made now take their places in the stacking order, under the
+    // next control of the layout.
+    for (auto c = controles.begin(); c != controles.end(); ++c) {
+        if (!MisEnPageALaCreation(*c))
+            continue;
+        QWidget* controle = Creer(*this, *c);
+        if (c->visible)
+            controle->show();
+        for (auto suivant = std::next(c); suivant != controles.end(); ++suivant) {
+            if (QWidget* dessus = Trouver<QWidget>(suivant->nom)) {
+                controle->stackUnder(dessus);
+                break;
+            }
+        }
+    }
+
+    // The fonts, and the sizes that follow from them.
+    setFont(PoliceDe(Police::Fenetre));
+    for (const Controle& c : controles) {
+        if (c.police == Police::Termes)
+            Trouver<QWidget>(c.nom)->setFont(PoliceDe(Police::Termes));
+    }
+    for (const Controle& c : controles) {
+        if (c.autoSize)
+            AjusterTaille(Trouver<QWidget>(c.nom), c);
+    }
+
+    std::vector<QWidget*> ordre;
+    for (const Controle* c : OrdreDeTabulation())
+        ordre.push_back(Trouver<QWidget>(c->nom));
+    OrdonnerTabulation(ordre);
+
     Lier(*this, reponse, "reponse");
+    // Assistive technologies name the answer box by its prompt.
+    Label2->setBuddy(reponse);
+}
+
+void Tfm::setVisible(bool visible) {
+    plateforme::Forme::setVisible(visible);
+    // The window is on screen now, and is drawn once its handlers return.
+    if (visible)
+        Completer();
+}
+
+void Tfm::Relier() {
     Lier(*this, RB1, "RB1");
     Lier(*this, RB2, "RB2");
     Lier(*this, Label1, "Label1");
@@ -199,9 +253,7 @@ void Tfm::Relier() {
     Lier(*this, s2, "s2");
     Lier(*this, s3, "s3");
 
-    // Assistive technologies name the answer box by its prompt, and the choices
-    // by the question.
-    Label2->setBuddy(reponse);
+    // Assistive technologies name the choices by the question.
     RB1->DefinirLegende(Label1);
     RB2->DefinirLegende(Label1);
 
@@ -334,11 +386,13 @@ void Tfm::EcrireCase(std::uint8_t numero, const std::string& texte) {
 }
 
 void Tfm::EffacerReponse() {
+    Completer();
     reponse->setText(QString());
 }
 
 std::string Tfm::LireReponse() const {
-    return EnWindows1252(reponse->text());
+    // Before the window is complete, the answer box is yet to be made, empty.
+    return reponse != nullptr ? EnWindows1252(reponse->text()) : std::string();
 }
 
 bool Tfm::Coche2() const {

@@ -47,6 +47,9 @@ public:
     // FormCreate, unless another one is handed in.
     void ChangerHasard(Hasard& hasard) { hasard_ = &hasard; }
 
+    // Showing the window completes it before it is first drawn.
+    void setVisible(bool visible) override;
+
 protected:
     // Keys 1 to 9 and 0 that the focused control leaves pick their terms.
     void keyPressEvent(QKeyEvent* evenement) override;
@@ -55,9 +58,16 @@ protected:
 private:
     friend void MontrerExplication(bool visible);
 
+    // Builds the window and the controls that need no fonts to be made, so that
+    // the window reaches the screen before the fonts are loaded, as a window
+    // that draws only text does.
     void Construire();
-    // Finds the controls it reads by their names, names the answer box and the
-    // choices by their labels, and gives the term labels their keys.
+    // Once: makes the remaining controls, gives every control its font and the
+    // size that follows from it, and orders Tab. Done as the window is shown,
+    // before it is first drawn, or when the game first reaches those controls.
+    void Completer();
+    // Finds the controls it reads by their names, names the choices by their
+    // label, and gives the term labels their keys.
     void Relier();
     // The key of term label i: a click on it while it is on show.
     void ToucherTerme(std::uint8_t i);
@@ -67,6 +77,7 @@ private:
     // Shows or hides the controls of a group, in the group's order.
     template <std::size_t N>
     void MontrerGroupe(const std::array<const char*, N>& groupe, bool visible) {
+        Completer();
         for (const char* nom : groupe)
             Trouver<QWidget>(nom)->setVisible(visible);
     }
@@ -82,6 +93,7 @@ private:
     plateforme::Etiquette* s2 = nullptr;
     plateforme::Etiquette* s3 = nullptr;
 
+    bool complet_ = false;
     HasardProgramme hasardProgramme_;
     Hasard* hasard_ = &hasardProgramme_;
 };

@@ -22,7 +22,9 @@
 #include <QThread>
 
 #include <array>
+#include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +111,20 @@ const QStringList lignesExplication = {
     QString(),
 };
 
+// Runs its action once, as the first paint event reaches the object it filters.
+class PremierDessin : public QObject {
+public:
+    explicit PremierDessin(std::function<void()> action) : action_(std::move(action)) {}
+    bool eventFilter(QObject* /*objet*/, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Paint && action_)
+            std::exchange(action_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 QString Caption(const QWidget* controle) {
     if (auto* etiquette = qobject_cast<const QLabel*>(controle))
         return etiquette->text();
@@ -132,6 +148,7 @@ private slots:
 
     void disposition_data();
     void disposition();
+    void completDesLePremierDessin();
     void ordreDeTabulation();
     void etatAuDepart();
     void texteExplication();
@@ -297,6 +314,33 @@ void TestFenetre::disposition() {
         QVERIFY(!bouton->isDefault());
         QVERIFY(!bouton->autoDefault());
     }
+}
+
+// The window is drawn complete from its first frame: every control made, at its
+// place in the stacking order, in its font and at the size its text gives.
+void TestFenetre::completDesLePremierDessin() {
+    delete fenetre_;
+    fenetre_ = nullptr;
+    jeu::Tfm fenetre;
+    QWidget* client = fenetre.Client();
+    auto* label3 = client->findChild<QLabel*>(u"Label3"_s);
+    QVERIFY(label3 != nullptr);
+
+    QStringList premierDessin;
+    PremierDessin espion([&] {
+        const auto* reponse = client->findChild<QLineEdit*>(u"reponse"_s);
+        const auto* memo = client->findChild<QPlainTextEdit*>(u"Memo"_s);
+        premierDessin << QFontInfo(label3->font()).family()
+                      << QString::number(label3->size() == label3->sizeHint())
+                      << QString::number(client->children().indexOf(reponse))
+                      << QString::number(client->children().indexOf(memo));
+    });
+    label3->installEventFilter(&espion);
+    fenetre.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QTRY_VERIFY(!premierDessin.isEmpty());
+    QCOMPARE(premierDessin, (QStringList{jeu::FamilleEmbarquee(jeu::disposition::policeFenetre),
+                                         u"1"_s, u"16"_s, u"18"_s}));
 }
 
 void TestFenetre::ordreDeTabulation() {

@@ -1,8 +1,8 @@
 #include "Forme.h"
 
 #include <QPalette>
+#include <QResizeEvent>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace plateforme {
 
@@ -31,13 +31,19 @@ Forme::Forme() : defilement_(new QScrollArea(this)), client_(new QWidget) {
     defilement_->setWidgetResizable(true);
     defilement_->setWidget(client_);
 
-    auto* disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(defilement_);
+    // The scroll area fills the window, which may shrink down to its scroll
+    // bars. No layout holds it: a layout would ask its preferred size, which
+    // is counted in lines of text, and so load the fonts before the window is
+    // on screen.
+    setMinimumSize(defilement_->minimumSizeHint());
 }
 
 Forme::~Forme() = default;
+
+void Forme::resizeEvent(QResizeEvent* evenement) {
+    defilement_->setGeometry(rect());
+    QWidget::resizeEvent(evenement);
+}
 
 void Forme::DefinirBornes(const QRect& cadre) {
     resize(cadre.width() - 2 * bordure, cadre.height() - 2 * bordure - barreTitre);

@@ -36,6 +36,9 @@ public:
         return client_->findChild<C*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
     }
 
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+
 private:
     QScrollArea* defilement_;
     QWidget* client_;
