@@ -11,7 +11,7 @@ DEPENDANCES := bash scripts/dependances.sh
 # `make run` and `make test` in turn.
 CONFIGURER = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_FENETRE=ON
 
-.PHONY: run test build web package check fuzz bench bench-web
+.PHONY: run test build web package check fuzz bench bench-demarrage bench-construire bench-web
 
 # The program alone: no tests, no page.
 build:
@@ -60,11 +60,19 @@ fuzz:
 	cmake --build $(BUILD)-fuzz --parallel $(JOBS)
 	bash tests/fuzz/lancer.sh $(BUILD)-fuzz $(FUZZ_SECONDES)
 
-bench:
+# The list generator's speed, and the window's start-up, offscreen then on a
+# virtual X server.
+bench: bench-construire
+	bash bench/run.sh $(BUILD)-bench
+
+# The window's start-up alone, as a pupil waits for it: mapped, then drawn.
+bench-demarrage: bench-construire
+	bash bench/demarrage.sh $(BUILD)-bench
+
+bench-construire:
 	$(DEPENDANCES) bench
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --parallel $(JOBS)
-	bash bench/run.sh $(BUILD)-bench
 
 # The page's size and its time to the first list, against a floor page.
 bench-web: web

@@ -8,3 +8,7 @@ if [ -x "$build/bin/mesure_fenetre" ]; then
     "$build/bin/mesure_fenetre" 20 "$build/bin/factorisation" "$build/bin/demarrage_programme" \
         "$build/bin/fenetre_nue" "$build/bin/fenetre_nue texte"
 fi
+if [ -x "$build/bin/mesure_ecran" ]; then
+    echo
+    bash "$(dirname "$0")/demarrage.sh" "$build"
+fi

@@ -57,7 +57,9 @@ case ${1:-} in
     check) paquets=("${programme[@]}" "${tests[@]}") ;;
     # libFuzzer and the sanitizers' runtime of clang 14; the conversion links Qt Core.
     fuzz) paquets=("${construction[@]}" clang-14 libclang-rt-14-dev qt6-base-dev) ;;
-    bench) paquets=("${programme[@]}" libbenchmark-dev) ;;
+    # Google Benchmark; the start-up measured on a virtual X server, with the
+    # DAMAGE extension telling when the window is first drawn.
+    bench) paquets=("${programme[@]}" libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev) ;;
     *) echo "usage: $0 [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench" >&2; exit 2 ;;
 esac
 # Node.js builds the page and runs its tests; any node already on the machine will do.
