@@ -200,6 +200,9 @@ void Tfm::Completer() {
     if (complet_)
         return;
     complet_ = true;
+    // The window's font first, so that the controls made now lay out their text
+    // in it from the start.
+    setFont(PoliceDe(Police::Fenetre));
     // The controls made now take their places in the stacking order, under the
     // next control of the layout.
     for (auto c = controles.begin(); c != controles.end(); ++c) {
@@ -215,9 +218,7 @@ void Tfm::Completer() {
             }
         }
     }
-
-    // The fonts, and the sizes that follow from them.
-    setFont(PoliceDe(Police::Fenetre));
+    // The terms' font, and the sizes that follow from the fonts.
     for (const Controle& c : controles) {
         if (c.police == Police::Termes)
             Trouver<QWidget>(c.nom)->setFont(PoliceDe(Police::Termes));
