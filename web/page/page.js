@@ -6,7 +6,6 @@
 "use strict";
 
 const disposition = JSON.parse(document.getElementById("disposition").textContent);
-const client = document.getElementById("client");
 const boite = document.getElementById("message");
 const annonce = document.getElementById("annonce");
 const controles = {};                                  // every element of the layout, by name
@@ -54,119 +53,17 @@ const Case = (numero) => controles[disposition.cases[numero - 1]];
 // The choice "2" or "3": the question group's first and second members.
 const Choix = (n) => controles[disposition.groupes.question[n - 2]].firstChild;
 
-function AppliquerPolice(element, quelle) {
-    const police = disposition.polices[quelle];
-    element.style.fontFamily = `"${police.embarquee}"`;
-    element.style.fontSize = `${police.pixels}px`;
-    element.style.fontStyle = police.italique ? "italic" : "normal";
-}
-
-function ElementDe(c) {
-    switch (c.genre) {
-    case "Label": {
-        const element = document.createElement("div");
-        element.textContent = c.caption;
-        return element;
-    }
-    case "Button": {
-        const element = document.createElement("button");
-        element.type = "button";
-        element.textContent = c.caption;
-        return element;
-    }
-    case "Edit": {
-        // A phone's keyboard neither capitalises, corrects nor completes the answer.
-        const element = document.createElement("input");
-        element.type = "text";
-        element.value = c.caption;
-        element.maxLength = disposition.longueurMaximale;
-        element.autocomplete = "off";
-        element.spellcheck = false;
-        element.setAttribute("autocapitalize", "off");
-        element.setAttribute("autocorrect", "off");
-        return element;
-    }
-    case "Memo": {
-        const element = document.createElement("textarea");
-        element.value = c.caption;
-        element.maxLength = disposition.longueurMaximale;
-        element.spellcheck = false;
-        return element;
-    }
-    case "RadioButton": {
-        // The whole rectangle takes clicks; the caption stands right of the mark.
-        const element = document.createElement("label");
-        const choix = document.createElement("input");
-        choix.type = "radio";
-        choix.id = `${c.nom}-choix`;
-        element.append(choix, document.createTextNode(c.caption));
-        return element;
-    }
-    }
-}
-
-// One control, with its place and size from the layout table as custom
-// properties: the style sheet sets them on a wide screen and flows the
-// control on a narrow one.
-function Creer(c, index) {
-    const element = ElementDe(c);
-    element.id = c.nom;
-    element.classList.add("controle", c.genre, c.alignement);
-    if (c.autoSize)
-        element.classList.add("autoSize");
-    for (const propriete of ["left", "top", "width", "height"])
-        element.style.setProperty(`--${propriete}`, `${c[propriete]}px`);
-    // Labels lie beneath every other kind; otherwise later above earlier.
-    element.style.zIndex = String(c.genre === "Label" ? index : 100 + index);
-    AppliquerPolice(element, c.police);
-    element.hidden = !c.visible;
-    controles[c.nom] = element;
-    return element;
-}
-
+// The controls, which the page carries as markup written from the layout data
+// (web/page/controles.mjs): found by their names; the two choices of the
+// question, ticking one unticks the other.
 function Construire() {
-    const tous = [...disposition.controles, disposition.exposant];
-    tous.forEach((c, index) => Creer(c, index));
-    controles.exposant.setAttribute("aria-label", disposition.nomExposant);
-    client.style.setProperty("--largeur", `${disposition.etendue.width}px`);
-    client.style.setProperty("--hauteur", `${disposition.etendue.height}px`);
-
-    // The bands of the narrow arrangement, in their order, each as wide as its
-    // widest control at least; on a wide screen they make no box of their own
-    // and every control lies at its place.
-    for (const { nom, membres } of disposition.bandes) {
-        const bande = document.createElement("div");
-        bande.className = `bande ${nom}`;
-        const largeur = Math.max(...tous.filter((c) => membres.includes(c.nom)).map((c) => c.width));
-        bande.style.setProperty("--colonne", `${largeur}px`);
-        bande.append(...membres.map((m) => controles[m]));
-        client.append(bande);
-    }
-
-    // The keyboard's order is the layout's, on either arrangement; the key of
-    // "²" takes no focus.
-    disposition.tabulation.forEach((nom, rang) => {
-        const element = controles[nom];
-        (element instanceof HTMLLabelElement ? element.firstChild : element).tabIndex = rang + 1;
-    });
-    controles.exposant.tabIndex = -1;
-
-    // The two choices: one group named by the question, ticking one unticks the other.
-    const groupe = document.createElement("div");
-    groupe.className = "choix";
-    groupe.setAttribute("role", "radiogroup");
-    groupe.setAttribute("aria-labelledby", "Label1");
-    controles.RB1.before(groupe);
-    groupe.append(controles.RB1, controles.RB2);
+    for (const c of [...disposition.controles, disposition.exposant])
+        controles[c.nom] = document.getElementById(c.nom);
     for (const [nom, autre] of [["RB1", "RB2"], ["RB2", "RB1"]]) {
         controles[nom].firstChild.addEventListener("change", () => {
             controles[autre].firstChild.checked = false;
         });
     }
-    controles.reponse.setAttribute("aria-labelledby", "Label2");
-    for (let i = 1; i <= 10; ++i)
-        Ecrire(Etiquette(i), "", "");
-    AppliquerPolice(boite, "Fenetre");
 }
 
 // A term's text on a label or a slot, with its name in words for assistive
@@ -327,9 +224,8 @@ function Quitter() {
     window.close();
     fini = true;
     const ligne = document.createElement("p");
-    ligne.className = "fin";
+    ligne.className = "fin police-Fenetre";
     ligne.textContent = disposition.texteFin;
-    AppliquerPolice(ligne, "Fenetre");
     document.body.replaceChildren(ligne);
 }
 
@@ -389,14 +285,8 @@ function Brancher() {
 }
 
 async function Demarrer() {
-    // Both fonts load and the module compiles while the controls are built, so
-    // that the first list shows at once in its own font.
-    const polices = Object.values(disposition.polices).map((p) =>
-        document.fonts.load(`${p.italique ? "italic " : ""}${p.pixels}px "${p.embarquee}"`));
-    const texte = atob(moduleBase64);
-    const octets = new Uint8Array(texte.length);
-    for (let i = 0; i < texte.length; ++i)
-        octets[i] = texte.charCodeAt(i);
+    // The module has been compiling and the fonts loading since the page's
+    // head was read (modele.html).
     const wasi = {
         // The time of day that seeds the random source.
         clock_time_get(horloge, precision, adresse) {
@@ -405,15 +295,14 @@ async function Demarrer() {
             return 0;
         },
     };
-    const module = WebAssembly.instantiate(octets, { page, wasi_snapshot_preview1: wasi });
     Construire();
-    exports = (await module).instance.exports;
+    exports = new WebAssembly.Instance(await compilation, { page, wasi_snapshot_preview1: wasi }).exports;
     exports._initialize();
     exports.FormCreate();
     document.getElementById("message-titre").textContent = Titre();
     Brancher();
     controles.demar.focus();
-    await Promise.all(polices);
+    await Promise.all(chargementPolices);
     document.documentElement.dataset.pret = "";
 }
 
