@@ -74,7 +74,8 @@ bench-construire:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --parallel $(JOBS)
 
-# The page's size and its time to the first list, against a floor page.
+# The page's size and its time to the first list, against a floor page, in
+# Chromium and in Firefox ESR.
 bench-web: web
-	$(DEPENDANCES) navigateur
+	$(DEPENDANCES) bench-web
 	node bench/page.mjs $(abspath $(WEB))/factorisation.html

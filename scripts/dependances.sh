@@ -2,7 +2,7 @@
 # Installs, from Debian's packages, what one command of the Makefile needs, and
 # nothing more; packages already present are left alone.
 #
-#   bash scripts/dependances.sh [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench
+#   bash scripts/dependances.sh [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench|bench-web
 #
 # With --liste it installs nothing and prints, one a line, the packages it would
 # hand to apt-get here, to see what a command would bring onto a machine:
@@ -12,7 +12,7 @@
 # programme: build and run the program; paquet: build its Debian package;
 # page: build the web page (no Qt); navigateur: Chromium and the page's test
 # driver, which comes from the npm registry as its lockfile pins it; test,
-# check, fuzz, bench: what those commands add.
+# check, fuzz, bench, bench-web: what those commands add.
 set -euo pipefail
 
 liste=false
@@ -60,7 +60,9 @@ case ${1:-} in
     # Google Benchmark; the start-up measured on a virtual X server, with the
     # DAMAGE extension telling when the window is first drawn.
     bench) paquets=("${programme[@]}" libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev) ;;
-    *) echo "usage: $0 [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench" >&2; exit 2 ;;
+    # The page's figure is taken in Firefox ESR too, which only this command uses.
+    bench-web) paquets=("${navigateur[@]}" firefox-esr); modules_web=true ;;
+    *) echo "usage: $0 [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench|bench-web" >&2; exit 2 ;;
 esac
 # Node.js builds the page and runs its tests; any node already on the machine will do.
 if [ "$1" = page ] || [ "$1" = test ]; then

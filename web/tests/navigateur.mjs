@@ -1,6 +1,7 @@
-// The system's Chromium, headless, with a profile of its own that is removed
-// on closing; nothing is downloaded. A test file has it launched and closed
-// by its hooks, with a tab on the page or not.
+// The system's Chromium (or Firefox ESR, for the benchmark), headless, with a
+// profile of its own that is removed on closing; nothing is downloaded. A test
+// file has Chromium launched and closed by its hooks, with a tab on the page
+// or not.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -16,20 +17,35 @@ export const delai = 120_000;
 
 export const adressePage = pathToFileURL(cheminPage).href;
 
-function Chromium() {
-    return process.env.CHROMIUM ?? execFileSync("which", ["chromium"], { encoding: "utf8" }).trim();
-}
+const Executable = (variable, commande) =>
+    process.env[variable] ?? execFileSync("which", [commande], { encoding: "utf8" }).trim();
 
-export async function Lancer() {
-    const profil = mkdtempSync(join(tmpdir(), "chromium-factorisation-"));
-    const navigateur = await puppeteer.launch({
-        executablePath: Chromium(),
-        headless: true,
-        userDataDir: profil,
+// Chromium through the DevTools protocol; Firefox ESR through WebDriver BiDi,
+// puppeteer filling its profile with the preferences of an automated browser.
+const options = {
+    chromium: () => ({
+        executablePath: Executable("CHROMIUM", "chromium"),
         args: [
             "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            // The omnibox's pop-ups, web pages of the browser's own that a new
+            // window loads in processes of their own: no tab ever shows them.
+            "--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup",
         ],
+    }),
+    firefox: () => ({
+        browser: "firefox",
+        executablePath: Executable("FIREFOX", "firefox-esr"),
+    }),
+};
+
+export async function Lancer(quel = "chromium", autres = {}) {
+    const profil = mkdtempSync(join(tmpdir(), `${quel}-factorisation-`));
+    const navigateur = await puppeteer.launch({
+        ...options[quel](),
+        headless: true,
+        userDataDir: profil,
+        ...autres,
     });
     const fermer = navigateur.close.bind(navigateur);
     navigateur.close = async () => {
