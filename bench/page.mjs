@@ -13,7 +13,7 @@ import { pathToFileURL } from "node:url";
 import { Lancer } from "../web/tests/navigateur.mjs";
 
 const chemin = resolve(process.argv[2] ?? "build-web/factorisation.html");
-const tours = Number(process.argv[3] ?? 40);
+const tours = Number(process.argv[3] ?? 60);
 const navigateurs = (process.argv[4] ?? "chromium,firefox").split(",");
 const echauffement = 3; // rounds that warm the browser up, not counted
 const page = readFileSync(chemin, "utf8");
@@ -39,6 +39,11 @@ async function Plancher(onglet) {
     await onglet.goto(pathToFileURL(plancher).href);
     return onglet.evaluate(() => window.fin);
 }
+
+// A pupil clicks on what is on show: each click waits until the page has drawn
+// the frame before it and has been still a moment, so that no click's time
+// holds the drawing of what came before it. The wait counts on neither side.
+const ApresDessin = () => new Promise((fin) => requestAnimationFrame(() => setTimeout(fin, 50)));
 
 // Milliseconds from navigation until the first list is painted with its fonts,
 // counting the page's own time only: until it is ready, then from the click on
@@ -77,8 +82,10 @@ async function Exercice(onglet) {
     });
     await onglet.goto(pathToFileURL(chemin).href);
     const pret = await onglet.evaluate(() => window.mesure.pret);
+    await onglet.evaluate(ApresDessin);
     await onglet.click("#demar");
     const liste = await onglet.evaluate(() => window.mesure.liste.then((fin) => fin - window.mesure.clic()));
+    await onglet.evaluate(ApresDessin);
     await onglet.click("#n0");
     const boite = await onglet.evaluate(() => window.mesure.boite.then((fin) => fin - window.mesure.clic()));
     return { pret, liste, boite, total: pret + liste };
