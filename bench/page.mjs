@@ -13,7 +13,7 @@ import { pathToFileURL } from "node:url";
 import { Lancer } from "../web/tests/navigateur.mjs";
 
 const chemin = resolve(process.argv[2] ?? "build-web/factorisation.html");
-const tours = Number(process.argv[3] ?? 60);
+const tours = Number(process.argv[3] ?? 100);
 const navigateurs = (process.argv[4] ?? "chromium,firefox").split(",");
 const echauffement = 3; // rounds that warm the browser up, not counted
 const page = readFileSync(chemin, "utf8");
@@ -42,8 +42,12 @@ async function Plancher(onglet) {
 
 // A pupil clicks on what is on show: each click waits until the page has drawn
 // the frame before it and has been still a moment, so that no click's time
-// holds the drawing of what came before it. The wait counts on neither side.
-const ApresDessin = () => new Promise((fin) => requestAnimationFrame(() => setTimeout(fin, 50)));
+// holds the drawing of what came before it. The moment falls anywhere within a
+// frame, as a pupil's click does: a wait of whole frames would put every click
+// at the same point of the frame and the time to the next frame with it. The
+// wait counts on neither side.
+const ApresDessin = () => new Promise((fin) =>
+    requestAnimationFrame(() => setTimeout(fin, 50 + Math.random() * 1000 / 60)));
 
 // Milliseconds from navigation until the first list is painted with its fonts,
 // counting the page's own time only: until it is ready, then from the click on
