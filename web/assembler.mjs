@@ -8,7 +8,8 @@ import { Client, StylesPolices, echapper } from "./page/controles.mjs";
 const [disposition, module, polices, sortie] = process.argv.slice(2);
 const ici = (nom) => readFileSync(new URL(`page/${nom}`, import.meta.url), "utf8");
 const json = readFileSync(disposition, "utf8").trim();
-const { caption, etendue, polices: definitions } = JSON.parse(json);
+const donneesDisposition = JSON.parse(json);
+const { caption, etendue, polices: definitions } = donneesDisposition;
 
 // The fonts the program carries in place of those of the layout, under their
 // own family names, as the build step of the fonts writes them
@@ -31,7 +32,7 @@ const remplacements = {
     "/*{{amorce}}*/": ici("amorce.js"),
     "/*{{polices}}*/": [...faces, StylesPolices(definitions)].join("\n"),
     "/*{{styles}}*/": ici("page.css").replace("/*{{etroit}}*/", etroit),
-    "<!--{{client}}-->": Client(JSON.parse(json)),
+    "<!--{{client}}-->": Client(donneesDisposition),
     "{{disposition}}": donnees,
     "{{module}}": readFileSync(module).toString("base64"),
     "/*{{script}}*/": ici("page.js"),

@@ -70,7 +70,7 @@ export function Client(d) {
     const tabIndex = new Map(d.tabulation.map((nom, rang) => [nom, rang + 1]));
     tabIndex.set(d.exposant.nom, -1);
     const markup = new Map(tous.map((c, index) => [c.nom, Controle(d, c, index, tabIndex)]));
-    const choix = ["RB1", "RB2"];
+    const choix = d.groupes.question.slice(0, 2); // "2" and "3"
     const bandes = d.bandes.map(({ nom, membres }) => {
         const largeur = Math.max(...tous.filter((c) => membres.includes(c.nom)).map((c) => c.width));
         const contenu = membres.filter((m) => !choix.includes(m) || m === choix[0]).map((m) => (m === choix[0]

@@ -59,11 +59,8 @@ const Choix = (n) => controles[disposition.groupes.question[n - 2]].firstChild;
 function Construire() {
     for (const c of [...disposition.controles, disposition.exposant])
         controles[c.nom] = document.getElementById(c.nom);
-    for (const [nom, autre] of [["RB1", "RB2"], ["RB2", "RB1"]]) {
-        controles[nom].firstChild.addEventListener("change", () => {
-            controles[autre].firstChild.checked = false;
-        });
-    }
+    for (const [n, autre] of [[2, 3], [3, 2]])
+        Choix(n).addEventListener("change", () => { Choix(autre).checked = false; });
 }
 
 // A term's text on a label or a slot, with its name in words for assistive
