@@ -29,8 +29,12 @@ function VersTampon(texte) {
 }
 
 // The title of the message boxes, from the page's file name by the program's
-// rule; served at a folder's address, from the name it is built with.
-function Titre() {
+// rule; served at a folder's address, from the name it is built with. Written
+// once, when the page has a moment or at the first message.
+let titreEcrit = false;
+function EcrireTitre() {
+    if (titreEcrit)
+        return;
     let chemin = location.pathname;
     try {
         chemin = decodeURIComponent(chemin);
@@ -38,7 +42,8 @@ function Titre() {
     if (chemin.endsWith("/"))
         chemin = "factorisation.html";
     const longueur = exports.titre(VersTampon(chemin));
-    return Texte(exports.tampon(longueur), longueur);
+    document.getElementById("message-titre").textContent = Texte(exports.tampon(longueur), longueur);
+    titreEcrit = true;
 }
 
 // The term label that a key picks (1 to 10), or 0: by its place on the
@@ -101,6 +106,7 @@ function Operer(operation) {
 }
 
 function OuvrirMessage(texte) {
+    EcrireTitre();
     messageOuvert = true;
     document.documentElement.toggleAttribute("data-en-attente", true);
     document.getElementById("message-texte").textContent = texte;
@@ -281,26 +287,65 @@ function Brancher() {
     boite.addEventListener("close", FermerMessage);
 }
 
+// The time of day that seeds the random source, written into the memory of
+// the instance that asks for it.
+const Horloge = (instance) => ({
+    clock_time_get(horloge, precision, adresse) {
+        const nanosecondes = BigInt(Date.now()) * 1000000n;
+        new DataView(instance().memory.buffer).setBigUint64(adresse, nanosecondes, true);
+        return 0;
+    },
+});
+
+// What the pupil's first gestures would otherwise wait for, done while the
+// pupil reads the window. The browser compiles each of the module's functions
+// at its first call: the first gestures are played once, unseen, on an
+// instance of the module of its own, whose page shows nothing and has "2"
+// ticked once a list is out; the compiled code serves both instances. The
+// terms this instance draws are then laid out once in the terms' font, out of
+// sight, so that the first list finds the font ready to shape.
+function Preparer(module) {
+    EcrireTitre();
+    const termes = [];
+    const muette = Object.fromEntries(Object.keys(page).map((nom) => [nom, () => 0]));
+    let deux = false;
+    muette.coche = (n) => n === 2 && deux;
+    muette.ecrire_terme = (i, adresse, longueur) =>
+        termes.push(decodeur.decode(new Uint8Array(blanc.memory.buffer, adresse, longueur)));
+    const blanc = new WebAssembly.Instance(module, { page: muette, wasi_snapshot_preview1: Horloge(() => blanc) }).exports;
+    blanc._initialize();
+    blanc.FormCreate();
+    blanc.demarClick();
+    blanc.n0Click(1);
+    deux = true;
+    blanc.n0Click(1);
+    blanc.n0Click(2);
+    blanc.validClick();
+    blanc.termeDeTouche(0, 0);
+
+    const essai = document.createElement("span");
+    const police = disposition.controles.find((c) => c.nom === disposition.termes[0].nom).police;
+    essai.className = `invisible police-${police}`;
+    essai.setAttribute("aria-hidden", "true");
+    essai.textContent = termes.join(" ");
+    document.body.append(essai);
+    essai.getBoundingClientRect();
+    essai.remove();
+}
+
 async function Demarrer() {
     // The module has been compiling and the fonts loading since the page's
     // head was read (modele.html).
-    const wasi = {
-        // The time of day that seeds the random source.
-        clock_time_get(horloge, precision, adresse) {
-            const nanosecondes = BigInt(Date.now()) * 1000000n;
-            new DataView(exports.memory.buffer).setBigUint64(adresse, nanosecondes, true);
-            return 0;
-        },
-    };
     Construire();
-    exports = new WebAssembly.Instance(await compilation, { page, wasi_snapshot_preview1: wasi }).exports;
+    const module = await compilation;
+    exports = new WebAssembly.Instance(module, { page, wasi_snapshot_preview1: Horloge(() => exports) }).exports;
     exports._initialize();
     exports.FormCreate();
-    document.getElementById("message-titre").textContent = Titre();
     Brancher();
     controles.demar.focus();
     await Promise.all(chargementPolices);
     document.documentElement.dataset.pret = "";
+    (window.requestIdleCallback ?? setTimeout)(() => Preparer(module));
 }
 
 Demarrer();
