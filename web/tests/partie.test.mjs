@@ -17,6 +17,9 @@ const termeBienForme = /^-?(?:[1-9]\d*|(?:[2-9]|[1-9]\d+)?x²?)$/;
 
 test("an exercise played through", { timeout: delai }, async (t) => {
     await t.test("at start: the buttons, the caption, empty slots and empty term labels", async () => {
+        // Once the page has had a moment to prepare the first gestures, of
+        // which nothing shows.
+        await onglet.evaluate(() => new Promise((fin) => requestIdleCallback(fin)));
         assert.deepEqual((await Visibles(onglet)).sort(), [...auDepart].sort());
         assert.deepEqual(await Textes(onglet), Array(10).fill(""));
         assert.equal(await onglet.title(), "QUADRAMO");
