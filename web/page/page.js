@@ -324,8 +324,8 @@ function Preparer(module) {
     blanc.termeDeTouche(0, 0);
 
     const essai = document.createElement("span");
-    const police = disposition.controles.find((c) => c.nom === disposition.termes[0].nom).police;
-    essai.className = `invisible police-${police}`;
+    essai.className = "invisible";
+    essai.style.font = getComputedStyle(Etiquette(1)).font;
     essai.setAttribute("aria-hidden", "true");
     essai.textContent = termes.join(" ");
     document.body.append(essai);
