@@ -24,4 +24,58 @@ std::array<std::string_view, 2> PlacesTerme(std::uint8_t i);
 // 0 for any other key.
 std::uint8_t TermeDeTouche(std::string_view place, char caractere);
 
+// A key press as both faces see it, and what it does. Each face fills a Touche
+// from its own event, asks EffetTouche, and only does what the Effet says:
+// cancels the key, clicks a term label, moves the focus among the terms.
+
+// Where the keyboard focus stands when the key is pressed.
+enum class Focus { Ailleurs, Bouton, Texte, Terme };
+
+struct Touche {
+    std::string_view
+        place; // the key's place as KeyboardEvent.code names it ("Digit1"); "" when none
+    std::string_view
+        nom; // named keys as KeyboardEvent.key names them: "ArrowLeft", "ArrowRight",
+             // "ArrowUp", "ArrowDown", "Home", "End", "Enter", " " (Space); "" otherwise
+    char caractere = '\0'; // the Windows-1252 character it types, '\0' for none
+    bool ctrl = false, alt = false, meta = false, repetee = false;
+    Focus focus = Focus::Ailleurs;
+    std::uint8_t terme = 0; // with Focus::Terme: the term label that has the focus (1 to 10)
+};
+
+// The term labels, bit i (1 << i) for label i: on show, and showing a term.
+struct Termes {
+    std::uint16_t affiches = 0;
+    std::uint16_t ecrits = 0;
+};
+
+struct Effet {
+    bool prise = false;         // the face stops the key there (cancels it)
+    std::uint8_t choisir = 0;   // the term label to click (1 to 10), 0 for none
+    std::uint8_t focaliser = 0; // the term label to give the focus to (1 to 10), 0 for none
+};
+
+// What a key press does: a term's key clicks its label on show, from anywhere
+// but a text box; inside the group of the terms the arrows, Home and End move
+// the focus and Enter or Space picks; a held key acts once. Keys with Ctrl, Alt
+// or Meta are left to the platform.
+Effet EffetTouche(const Touche& touche, Termes termes);
+
+// The group of the terms: the labels on show that show a term, in reading
+// order 1..10. Each gives 0 where there is none.
+std::uint8_t PremierTerme(Termes termes);
+std::uint8_t DernierTerme(Termes termes);
+std::uint8_t TermeSuivant(Termes termes, std::uint8_t i);
+std::uint8_t TermePrecedent(Termes termes, std::uint8_t i);
+
+// The place of term label i in the group ("3 sur 8"); rang 0 when i is not in it.
+struct Rang {
+    std::uint8_t rang, total;
+};
+Rang RangDansGroupe(Termes termes, std::uint8_t i);
+
+// Where the focus goes once term label i, which had it, has been picked and
+// hidden: the next term of the group, else the previous one, else 0 (none left).
+std::uint8_t FocusApresChoix(Termes apres, std::uint8_t i);
+
 } // namespace jeu::disposition

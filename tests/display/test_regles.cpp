@@ -1,14 +1,17 @@
 // The rules that both faces take from the display layer: which key picks which
-// term, the title of the messages, the tab order, the extent of the client
-// area and the names of the term labels.
+// term and what a key press does, the title of the messages, the tab order, the extent of the
+// client area and the names of the term labels.
 #include "display/Disposition.h"
 #include "display/Titre.h"
 #include "display/Touches.h"
+#include "display/Utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,6 +46,182 @@ TEST(Touches, LaPlaceChoisitLeTermeQuelQueSoitLeCaractere) {
     }
 }
 
+// The term labels named as a mask, bit i for label i.
+std::uint16_t Labels(std::initializer_list<int> numeros) {
+    std::uint16_t bits = 0;
+    for (int i : numeros)
+        bits = static_cast<std::uint16_t>(bits | 1U << i);
+    return bits;
+}
+
+TEST(Touches, EffetDUnePression) {
+    // A list in play: 1, 4 and 7 picked and hidden, 10 on show with no term;
+    // the group of the terms is 2 3 5 6 8 9. Before any list, the ten labels
+    // are on show, empty.
+    const Termes partie{Labels({2, 3, 5, 6, 8, 9, 10}), Labels({1, 2, 3, 4, 5, 6, 7, 8, 9})};
+    const Termes vide{Labels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 0};
+    const Termes tous{vide.affiches, vide.affiches};
+    using F = Focus;
+    struct Cas {
+        const char* quoi;
+        Touche touche;
+        Termes termes;
+        Effet effet;
+    };
+    const Cas cas[] = {
+        {"digit", {"Digit1", "", '&'}, tous, {true, 1, 0}},
+        {"Ctrl+digit", {"Digit1", "", '&', true}, tous, {}},
+        {"Alt+digit", {"Digit1", "", '&', false, true}, tous, {}},
+        {"Meta+digit", {"Digit1", "", '&', false, false, true}, tous, {}},
+        {"held digit", {"Digit1", "", '&', false, false, false, true}, tous, {true, 0, 0}},
+        {"digit in a text box",
+         {"Digit1", "", '1', false, false, false, false, F::Texte},
+         tous,
+         {}},
+        {"digit on a button",
+         {"Digit2", "", '2', false, false, false, false, F::Bouton},
+         tous,
+         {true, 2, 0}},
+        {"keypad", {"Numpad0", "", '0'}, tous, {true, 10, 0}},
+        {"hidden label", {"Digit4", "", '4'}, partie, {}},
+        {"hidden label, held", {"Digit4", "", '4', false, false, false, true}, partie, {}},
+        {"empty label on show", {"Digit0", "", '0'}, partie, {true, 10, 0}},
+        {"before any list", {"Digit3", "", '3'}, vide, {true, 3, 0}},
+        {"no place, by character", {"", "", '5'}, partie, {true, 5, 0}},
+        {"no place, hidden", {"", "", '7'}, partie, {}},
+        {"other key", {"KeyA", "", 'a'}, tous, {}},
+        {"Enter on a button",
+         {"Enter", "Enter", '\r', false, false, false, false, F::Bouton},
+         tous,
+         {}},
+        {"held Enter on a button",
+         {"Enter", "Enter", '\r', false, false, false, true, F::Bouton},
+         tous,
+         {true, 0, 0}},
+        {"held Space on a button",
+         {"Space", " ", ' ', false, false, false, true, F::Bouton},
+         tous,
+         {true, 0, 0}},
+        {"held Enter elsewhere", {"Enter", "Enter", '\r', false, false, false, true}, tous, {}},
+        {"held Enter in a text box",
+         {"Enter", "Enter", '\r', false, false, false, true, F::Texte},
+         tous,
+         {}},
+        // The group of the terms, with the focus on one of them.
+        {"right",
+         {"ArrowRight", "ArrowRight", 0, false, false, false, false, F::Terme, 2},
+         partie,
+         {true, 0, 3}},
+        {"down over a gap",
+         {"ArrowDown", "ArrowDown", 0, false, false, false, false, F::Terme, 3},
+         partie,
+         {true, 0, 5}},
+        {"left over a gap",
+         {"ArrowLeft", "ArrowLeft", 0, false, false, false, false, F::Terme, 5},
+         partie,
+         {true, 0, 3}},
+        {"up",
+         {"ArrowUp", "ArrowUp", 0, false, false, false, false, F::Terme, 9},
+         partie,
+         {true, 0, 8}},
+        {"left at the first",
+         {"ArrowLeft", "ArrowLeft", 0, false, false, false, false, F::Terme, 2},
+         partie,
+         {true, 0, 0}},
+        {"up at the first",
+         {"ArrowUp", "ArrowUp", 0, false, false, false, false, F::Terme, 2},
+         partie,
+         {true, 0, 0}},
+        {"right at the last, before an empty label",
+         {"ArrowRight", "ArrowRight", 0, false, false, false, false, F::Terme, 9},
+         partie,
+         {true, 0, 0}},
+        {"down at the last",
+         {"ArrowDown", "ArrowDown", 0, false, false, false, false, F::Terme, 9},
+         partie,
+         {true, 0, 0}},
+        {"Home",
+         {"Home", "Home", 0, false, false, false, false, F::Terme, 6},
+         partie,
+         {true, 0, 2}},
+        {"End", {"End", "End", 0, false, false, false, false, F::Terme, 6}, partie, {true, 0, 9}},
+        {"Home at the first",
+         {"Home", "Home", 0, false, false, false, false, F::Terme, 2},
+         partie,
+         {true, 0, 2}},
+        {"End at the last",
+         {"End", "End", 0, false, false, false, false, F::Terme, 9},
+         partie,
+         {true, 0, 9}},
+        {"Ctrl+right",
+         {"ArrowRight", "ArrowRight", 0, true, false, false, false, F::Terme, 2},
+         partie,
+         {}},
+        {"Enter on a term",
+         {"Enter", "Enter", '\r', false, false, false, false, F::Terme, 5},
+         partie,
+         {true, 5, 0}},
+        {"Space on a term",
+         {"Space", " ", ' ', false, false, false, false, F::Terme, 5},
+         partie,
+         {true, 5, 0}},
+        {"held Space on a term",
+         {"Space", " ", ' ', false, false, false, true, F::Terme, 5},
+         partie,
+         {true, 0, 0}},
+        {"another term's key on a term",
+         {"Digit8", "", '8', false, false, false, false, F::Terme, 5},
+         partie,
+         {true, 8, 0}},
+        {"Tab on a term", {"Tab", "", '\t', false, false, false, false, F::Terme, 5}, partie, {}},
+        {"right on an empty label",
+         {"ArrowRight", "ArrowRight", 0, false, false, false, false, F::Terme, 10},
+         partie,
+         {}},
+        {"right elsewhere", {"ArrowRight", "ArrowRight"}, partie, {}},
+    };
+    for (const auto& [quoi, touche, termes, effet] : cas) {
+        const Effet e = EffetTouche(touche, termes);
+        EXPECT_EQ(e.prise, effet.prise) << quoi;
+        EXPECT_EQ(e.choisir, effet.choisir) << quoi;
+        EXPECT_EQ(e.focaliser, effet.focaliser) << quoi;
+    }
+}
+
+TEST(Touches, GroupeDesTermes) {
+    const Termes partie{Labels({2, 3, 5, 6, 8, 9, 10}), Labels({1, 2, 3, 4, 5, 6, 7, 8, 9})};
+    EXPECT_EQ(PremierTerme(partie), 2);
+    EXPECT_EQ(DernierTerme(partie), 9);
+    EXPECT_EQ(TermeSuivant(partie, 6), 8);
+    EXPECT_EQ(TermePrecedent(partie, 5), 3);
+    EXPECT_EQ(TermeSuivant(partie, 9), 0);
+    EXPECT_EQ(TermePrecedent(partie, 2), 0);
+    const Rang cinq = RangDansGroupe(partie, 5);
+    EXPECT_EQ(cinq.rang, 3);
+    EXPECT_EQ(cinq.total, 6);
+    EXPECT_EQ(RangDansGroupe(partie, 4).rang, 0);
+    EXPECT_EQ(RangDansGroupe(partie, 10).rang, 0);
+    const Termes aucun{Labels({1, 2, 3}), 0};
+    EXPECT_EQ(PremierTerme(aucun), 0);
+    EXPECT_EQ(DernierTerme(aucun), 0);
+    EXPECT_EQ(RangDansGroupe(aucun, 1).total, 0);
+
+    // After a pick the focus goes on to the next term, else back to the previous one.
+    struct Cas {
+        std::uint16_t affiches;
+        std::uint8_t pris, focus;
+    };
+    const Cas cas[] = {
+        {Labels({2, 3, 6, 8, 9}), 5, 6},
+        {Labels({2, 3, 5, 6, 8}), 9, 8},
+        {Labels({3, 5, 6, 8, 9}), 2, 3},
+        {Labels({10}), 9, 0}, // label 10 is empty
+        {0, 4, 0},
+    };
+    for (const auto& [affiches, pris, focus] : cas)
+        EXPECT_EQ(FocusApresChoix({affiches, partie.ecrits}, pris), focus) << int(pris);
+}
+
 TEST(Titre, DuNomDeFichier) {
     struct Cas {
         std::string_view chemin, titre;
@@ -66,6 +245,35 @@ TEST(Titre, DuNomDeFichier) {
     };
     for (const auto& [chemin, titre] : cas)
         EXPECT_EQ(TitreDepuisFichier(chemin), titre) << chemin;
+}
+
+// The edges of each range of capitals made lower case, and the characters just
+// beyond, which stay as they are. The first character of a name keeps its case.
+TEST(Titre, BordsDesCapitales) {
+    const std::pair<char32_t, char32_t> cas[] = {
+        {U'@', U'@'},           {U'A', U'a'},           {U'Z', U'z'},
+        {U'[', U'['},           {0xBF, 0xBF},           {0xC0, 0xE0} /* À */,
+        {0xD6, 0xF6},           {0xD7, 0xD7} /* × */,   {0xD8, 0xF8},
+        {0xDE, 0xFE} /* Þ */,   {0xDF, 0xDF} /* ß */,   {0xF7, 0xF7} /* ÷ */,
+        {0xFF, 0xFF},           {0x100, 0x101},         {0x101, 0x101},
+        {0x136, 0x137},         {0x137, 0x137},         {0x138, 0x138},
+        {0x139, 0x13A},         {0x147, 0x148},         {0x148, 0x148},
+        {0x149, 0x149},         {0x14A, 0x14B},         {0x176, 0x177},
+        {0x177, 0x177},         {0x178, 0xFF} /* Ÿ */,  {0x179, 0x17A},
+        {0x17D, 0x17E},         {0x17E, 0x17E},         {0x17F, 0x17F},
+        {0x130, U'i'} /* İ */,  {0x390, 0x390},         {0x391, 0x3B1} /* Α */,
+        {0x3A1, 0x3C1},         {0x3A2, 0x3A2},         {0x3A3, 0x3C3},
+        {0x3AB, 0x3CB} /* Ϋ */, {0x3AC, 0x3AC},         {0x3FF, 0x3FF},
+        {0x400, 0x450} /* Ѐ */, {0x40F, 0x45F} /* Џ */, {0x410, 0x430} /* А */,
+        {0x42F, 0x44F} /* Я */, {0x430, 0x430},
+    };
+    for (const auto& [capitale, minuscule] : cas) {
+        std::string chemin = "/a/x", titre = "x";
+        jeu::utf8::Ajouter(chemin, capitale);
+        jeu::utf8::Ajouter(titre, minuscule);
+        EXPECT_EQ(TitreDepuisFichier(chemin + ".txt"), titre)
+            << std::hex << std::uint32_t(capitale);
+    }
 }
 
 TEST(Disposition, OrdreDeTabulationEtEtendue) {
