@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Touches.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +21,39 @@ std::string NomParle(std::string_view texte);
 
 // The description of term label i: its key, as "touche 3".
 std::string DescriptionTerme(std::uint8_t i);
+
+// The name of term label i in the group of the terms, with its key and its
+// place: "121 x au carré, touche 1, 1 sur 10".
+std::string NomDansGroupe(std::string_view texte, std::uint8_t i, Rang rang);
+
+// The texts of term labels 1 to 10, and of slots 1 to 3; index 0 unused.
+using TextesTermes = std::array<std::string, 11>;
+using TextesCases = std::array<std::string, 4>;
+
+// Said as a new list comes on show: the terms of the group in reading order,
+// each with its key ("Nouvelle liste. Touche 1 : 121 x au carré. Touche 2 :
+// ..."), then how to take them.
+std::string AnnonceListe(const TextesTermes& textes, Termes termes);
+
+// Said after a pick: the term taken and where the selection stands, "121 x au
+// carré pris, 1 sur 2"; numero: its slot; attendus: the ticked choice, 0 none.
+std::string AnnoncePrise(std::string_view texte, std::uint8_t numero, std::uint8_t attendus);
+
+// Said once the terms of a refused group are back among the others: each with
+// its key; revenus: bit i (1 << i) for term label i.
+std::string AnnonceRetour(const TextesTermes& textes, std::uint16_t revenus);
+
+// Said when a group is accepted: the group in words, then what to do next.
+std::string AnnonceAcceptation(const TextesCases& cases);
+
+// What is typed in the answer box, every sign in words whatever a screen
+// reader's punctuation level: "(11x-9)²" gives "parenthèse, 11 x moins 9,
+// parenthèse, au carré". The terms are read as NomParle reads them.
+std::string ReponseParlee(std::string_view reponse);
+
+// How to play by keys, for a screen reader to give with the window.
+// toucheExposant: the face has a "²" key beside the answer box.
+std::string ModeDEmploiClavier(bool toucheExposant);
 
 // Said once when a group is accepted and the factorised form is awaited.
 inline constexpr const char* annonceAcceptation = "Forme factoris\xE9"
