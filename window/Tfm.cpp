@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,32 @@ void AjusterTaille(QWidget* controle, const Controle& c) {
         controle->resize(c.width, controle->sizeHint().height());
 }
 
+// The name of a key that the key rules read, as KeyboardEvent.key names it;
+// empty for any other key.
+std::string_view NomDeTouche(int touche) {
+    switch (touche) {
+    case Qt::Key_Left:
+        return "ArrowLeft";
+    case Qt::Key_Right:
+        return "ArrowRight";
+    case Qt::Key_Up:
+        return "ArrowUp";
+    case Qt::Key_Down:
+        return "ArrowDown";
+    case Qt::Key_Home:
+        return "Home";
+    case Qt::Key_End:
+        return "End";
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return "Enter";
+    case Qt::Key_Space:
+        return " ";
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 Tfm::Tfm() {
@@ -264,25 +291,44 @@ void Tfm::Relier() {
 }
 
 bool Tfm::PrendreTouche(const QKeyEvent& evenement) {
+    const QString texte = evenement.text();
+    disposition::Touche touche;
+    touche.place = plateforme::PlaceDeTouche(evenement);
+    touche.nom = NomDeTouche(evenement.key());
+    touche.caractere =
+        texte.size() == 1 && texte.front().unicode() <= 0xFF ? texte.front().toLatin1() : '\0';
+    touche.ctrl = evenement.modifiers() & Qt::ControlModifier;
+    touche.alt = evenement.modifiers() & Qt::AltModifier;
+    touche.meta = evenement.modifiers() & Qt::MetaModifier;
+    touche.repetee = evenement.isAutoRepeat();
     // A focused answer box or explanation keeps every key, even one that it
     // leaves, such as the keypad's without Num Lock.
     const QWidget* focus = focusWidget();
     if (qobject_cast<const QLineEdit*>(focus) != nullptr ||
         qobject_cast<const QPlainTextEdit*>(focus) != nullptr)
-        return false;
-    if (evenement.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString texte = evenement.text();
-    const char caractere =
-        texte.size() == 1 && texte.front().unicode() <= 0xFF ? texte.front().toLatin1() : '\0';
-    const std::uint8_t i =
-        disposition::TermeDeTouche(plateforme::PlaceDeTouche(evenement), caractere);
-    if (i == 0)
-        return false;
-    // A held key picks once.
-    if (!evenement.isAutoRepeat())
-        ToucherTerme(i);
-    return true;
+        touche.focus = disposition::Focus::Texte;
+    else if (qobject_cast<const QPushButton*>(focus) != nullptr)
+        touche.focus = disposition::Focus::Bouton;
+    disposition::Termes termes;
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        const auto bit = static_cast<std::uint16_t>(1U << i);
+        if (etiquettes[i] == nullptr)
+            continue;
+        if (etiquettes[i]->isVisible())
+            termes.affiches |= bit;
+        if (!etiquettes[i]->Caption().isEmpty())
+            termes.ecrits |= bit;
+        if (focus == etiquettes[i]) {
+            touche.focus = disposition::Focus::Terme;
+            touche.terme = i;
+        }
+    }
+    const disposition::Effet effet = disposition::EffetTouche(touche, termes);
+    if (effet.choisir != 0)
+        etiquettes[effet.choisir]->Cliquer();
+    if (effet.focaliser != 0)
+        etiquettes[effet.focaliser]->setFocus(Qt::OtherFocusReason);
+    return effet.prise;
 }
 
 void Tfm::keyPressEvent(QKeyEvent* evenement) {
@@ -295,12 +341,6 @@ bool Tfm::eventFilter(QObject* objet, QEvent* evenement) {
         PrendreTouche(*static_cast<QKeyEvent*>(evenement)))
         return true;
     return plateforme::Forme::eventFilter(objet, evenement);
-}
-
-void Tfm::ToucherTerme(std::uint8_t i) {
-    // A hidden label ignores its key, as it takes no click.
-    if (etiquettes[i] != nullptr && etiquettes[i]->isVisible())
-        etiquettes[i]->Cliquer();
 }
 
 void Tfm::FormCreate(QObject* /*Sender*/) {

@@ -51,7 +51,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // Keys 1 to 9 and 0 that the focused control leaves pick their terms.
+    // The keys that the focused control leaves go to the key rules.
     void keyPressEvent(QKeyEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
@@ -69,9 +69,8 @@ private:
     // Finds the controls it reads by their names, names the choices by their
     // label, and gives the term labels their keys.
     void Relier();
-    // The key of term label i: a click on it while it is on show.
-    void ToucherTerme(std::uint8_t i);
-    // Whether the key is a term's, which it then picks unless it is held.
+    // Does what the key rules say of the key (a term label clicked or focused)
+    // and returns whether the key is taken there.
     bool PrendreTouche(const QKeyEvent& evenement);
     plateforme::Etiquette* Case(std::uint8_t numero) const;
     // Shows or hides the controls of a group, in the group's order.
