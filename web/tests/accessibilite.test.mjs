@@ -42,7 +42,7 @@ test("each term label is described by its key", { timeout: delai }, async () => 
     ]);
 });
 
-test("an empty term label is no unnamed button, and still takes a click", { timeout: delai }, async () => {
+test("an empty term label has no node in the tree, is no unnamed button, and still takes a click", { timeout: delai }, async () => {
     // A tab of its own, before any list, closed whatever comes so that the
     // file's tab is in front again.
     const vierge = await Ouvrir(onglet.browser());
@@ -54,6 +54,12 @@ test("an empty term label is no unnamed button, and still takes a click", { time
             noeud.children?.forEach(Parcourir);
         })(await vierge.accessibility.snapshot({ interestingOnly: false }));
         assert.deepEqual(sansNom, []);
+        // Nor any node at all: nothing nameless for a screen reader to stop on.
+        const { termes } = await vierge.$eval("script#disposition", (s) => JSON.parse(s.textContent));
+        for (const { nom } of termes) {
+            const noeud = await vierge.accessibility.snapshot({ root: await vierge.$(`#${nom}`), interestingOnly: false });
+            assert.equal(noeud, null, nom);
+        }
         await vierge.click("#n4");
         await Fermer(vierge, messages.indiquez);
     } finally {
