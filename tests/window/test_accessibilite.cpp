@@ -1,0 +1,208 @@
+#include "Fenetre.h"
+
+#include <QAccessible>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAccessibleInterface* Interface(QObject* objet) {
+    return QAccessible::queryAccessibleInterface(objet);
+}
+
+QString Nom(QObject* objet) {
+    return Interface(objet)->text(QAccessible::Name);
+}
+
+QString Description(QObject* objet) {
+    return Interface(objet)->text(QAccessible::Description);
+}
+
+QStringList Actions(QObject* objet) {
+    QAccessibleActionInterface* actions = Interface(objet)->actionInterface();
+    return actions != nullptr ? actions->actionNames() : QStringList();
+}
+
+void Agir(QObject* objet, const QString& action) {
+    Interface(objet)->actionInterface()->doAction(action);
+}
+
+// The labels that name the object.
+QList<QObject*> NommePar(QObject* objet) {
+    QList<QObject*> libelles;
+    for (const auto& [autre, relation] : Interface(objet)->relations(QAccessible::Label))
+        libelles << autre->object();
+    return libelles;
+}
+
+// The names of the shown texts and buttons of a box, in order.
+QStringList NomsMontres(QAccessibleInterface* boite) {
+    QStringList noms;
+    QList<QAccessibleInterface*> aVoir{boite};
+    while (!aVoir.isEmpty()) {
+        QAccessibleInterface* i = aVoir.takeFirst();
+        if (!i->state().invisible &&
+            (i->role() == QAccessible::StaticText || i->role() == QAccessible::Button))
+            noms << i->text(QAccessible::Name);
+        for (int k = 0; k < i->childCount(); ++k)
+            aVoir << i->child(k);
+    }
+    return noms;
+}
+
+} // namespace
+
+// What assistive technologies find of the window and its message boxes.
+class TestAccessibilite : public EssaiFenetre {
+    Q_OBJECT
+
+private slots:
+    void accessibilite();
+    void etiquetteSansTerme();
+};
+
+// What a screen reader finds in each state of an exercise.
+void TestAccessibilite::accessibilite() {
+    const QString touche = u"touche %1"_s;
+    // At start: ten empty term labels, no unnamed buttons: none is there for a
+    // screen reader, nor can be pressed; each is described by its key. Three
+    // empty slots; the choices are radio buttons named by the question.
+    for (int i = 1; i <= 10; ++i) {
+        QLabel* terme = Etiquette(qPrintable(u"n%1"_s.arg(i - 1)));
+        QCOMPARE(Interface(terme)->role(), QAccessible::StaticText);
+        QVERIFY(Interface(terme)->state().invisible);
+        QCOMPARE(Nom(terme), QString());
+        QCOMPARE(Description(terme), touche.arg(i % 10));
+        QCOMPARE(Actions(terme), QStringList());
+    }
+    for (const char* nom : {"s1", "s2", "s3"}) {
+        QCOMPARE(Interface(Etiquette(nom))->role(), QAccessible::StaticText);
+        QCOMPARE(Nom(Etiquette(nom)), QString());
+        QCOMPARE(Description(Etiquette(nom)), QString());
+        QCOMPARE(Actions(Etiquette(nom)), QStringList());
+    }
+    for (const char* nom : {"RB1", "RB2"}) {
+        QAccessibleInterface* choix = Interface(Bouton(nom));
+        QCOMPARE(choix->role(), QAccessible::RadioButton);
+        QCOMPARE(choix->text(QAccessible::Name), Bouton(nom)->text());
+        QVERIFY(choix->state().checkable && !choix->state().checked);
+        QCOMPARE(NommePar(Bouton(nom)), QList<QObject*>{Etiquette("Label1")});
+    }
+    QCOMPARE(Nom(Reponse()), Etiquette("Label2")->text());
+    QCOMPARE(Description(Reponse()), QString());
+    for (const char* nom : {"demar", "aide", "quit", "valid", "ferm", "Label1", "Label3"})
+        QCOMPARE(Nom(Controle(nom)), Caption(Controle(nom)));
+    QAccessibleTextInterface* explication = Interface(Memo())->textInterface();
+    QVERIFY(explication != nullptr);
+    QCOMPARE(explication->text(0, explication->characterCount()), Memo()->toPlainText());
+
+    // During a selection: every term is a button that can be pressed, said with
+    // its sign and described by its key; the picks in the slots are said too.
+    Cliquer("demar");
+    const QStringList dits = {
+        u"9 x au carré"_s, u"4"_s,           u"12 x"_s,       u"25 x au carré"_s,
+        u"moins 1"_s,      u"10 x"_s,        u"moins 30 x"_s, u"moins x au carré"_s,
+        u"moins 20 x"_s,   u"4 x au carré"_s};
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(Nom(jeu::etiquettes[i]), dits[i - 1]);
+        QCOMPARE(jeu::etiquettes[i]->text(), termesExemple[i - 1]);
+        QCOMPARE(Interface(jeu::etiquettes[i])->role(), QAccessible::Button);
+        QVERIFY(!Interface(jeu::etiquettes[i])->state().invisible);
+        QCOMPARE(Description(jeu::etiquettes[i]), touche.arg(i % 10));
+        QCOMPARE(Actions(jeu::etiquettes[i]),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+    }
+
+    // The choices' action ticks, and never unticks; ticking one unticks the other.
+    const QString basculer = QAccessibleActionInterface::toggleAction();
+    QVERIFY(Actions(Bouton("RB1")).contains(basculer));
+    Agir(Bouton("RB1"), basculer);
+    QVERIFY(Bouton("RB1")->isChecked() && Interface(Bouton("RB1"))->state().checked);
+    Agir(Bouton("RB1"), basculer);
+    QVERIFY(Bouton("RB1")->isChecked());
+    Agir(Bouton("RB2"), QAccessibleActionInterface::pressAction());
+    QVERIFY(Bouton("RB2")->isChecked() && !Bouton("RB1")->isChecked());
+    QVERIFY(!Interface(Bouton("RB1"))->state().checked);
+
+    // Pressing a term label picks it once it has been said to the technology.
+    QAccessibleActionInterface* presser = Interface(Etiquette("n7"))->actionInterface();
+    presser->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(Etiquette("s1")->text(), u"-x²"_s);
+    QCOMPARE(Nom(Etiquette("s1")), u"moins x au carré"_s);
+    QVERIFY(Interface(Etiquette("n7"))->state().invisible);
+    // A hidden label cannot be pressed.
+    presser->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(Etiquette("s2")->text(), QString());
+    QCOMPARE(int(jeu::etape), 2);
+
+    // A message: an alert whose description is its text, with its one "OK".
+    QAccessible::Role role = QAccessible::NoRole;
+    QString nomBoite, descriptionBoite;
+    QStringList montres;
+    bool cocheDerriereLaBoite = false;
+    boites_->AuProchain([&](plateforme::BoiteMessage* boite) {
+        QAccessibleInterface* alerte = Interface(boite);
+        role = alerte->role();
+        nomBoite = alerte->text(QAccessible::Name);
+        descriptionBoite = alerte->text(QAccessible::Description);
+        montres = NomsMontres(alerte);
+        // The window behind the box takes no input, from a screen reader either.
+        Agir(Bouton("RB1"), basculer);
+        cocheDerriereLaBoite = Bouton("RB1")->isChecked();
+    });
+    // -x², 4x², 9x²: the degrees do not fit.
+    Cliquer("n9");
+    const QString degres = u"Les degrés des termes ne sont pas compatibles."_s;
+    QCOMPARE(boites_->Pendant([&] { Cliquer("n0"); }), QStringList{degres});
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(nomBoite, plateforme::application()->Titre());
+    QCOMPARE(descriptionBoite, degres);
+    QCOMPARE(montres, (QStringList{degres, u"OK"_s}));
+    QVERIFY(!cocheDerriereLaBoite);
+
+    // After an acceptance: the answer box has the focus and says what is awaited.
+    Cliquer("n0");
+    Cliquer("n2");
+    QCOMPARE(boites_->Pendant([&] { Cliquer("n1"); }), QStringList());
+    QCOMPARE(fenetre_->focusWidget(), Reponse());
+    QCOMPARE(Description(Reponse()), u"Forme factorisée attendue"_s);
+    QCOMPARE(Nom(Reponse()), Etiquette("Label2")->text());
+    QCOMPARE((QStringList{Nom(Etiquette("s1")), Nom(Etiquette("s2")), Nom(Etiquette("s3"))}),
+             (QStringList{u"9 x au carré"_s, u"12 x"_s, u"4"_s}));
+    for (int i = 1; i <= 10; ++i)
+        QVERIFY(Interface(jeu::etiquettes[i])->state().invisible);
+    // A hidden choice cannot be ticked.
+    Agir(Bouton("RB1"), basculer);
+    QVERIFY(!Bouton("RB1")->isChecked());
+    Cliquer("demar");
+    QCOMPARE(Description(Reponse()), QString());
+}
+
+// A term label with no term is no unnamed button, before a list and once its
+// term is gone; a click still reaches it.
+void TestAccessibilite::etiquetteSansTerme() {
+    QLabel* terme = jeu::etiquettes[5];
+    Cliquer("demar");
+    QCOMPARE(Interface(terme)->role(), QAccessible::Button);
+
+    fenetre_->EcrireTerme(5, std::string());
+    QCOMPARE(Interface(terme)->role(), QAccessible::StaticText);
+    QVERIFY(Interface(terme)->state().invisible);
+    QCOMPARE(Actions(terme), QStringList());
+    QCOMPARE(boites_->Pendant([&] {
+        Agir(terme, QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }),
+             QStringList());
+    QCOMPARE(boites_->Pendant([&] { Cliquer("n4"); }),
+             QStringList{u"Indiquez combien de termes vous comptez sélectionner"_s});
+
+    Cliquer("demar");
+    QCOMPARE(Interface(terme)->role(), QAccessible::Button);
+    QVERIFY(!Interface(terme)->state().invisible);
+    QCOMPARE(Nom(terme), u"moins 1"_s);
+}
+
+FENETRE_TEST_MAIN(TestAccessibilite)
+#include "test_accessibilite.moc"
