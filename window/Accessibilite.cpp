@@ -1,9 +1,9 @@
 #include "Accessibilite.h"
 
-#include "Tfm.h"
 #include "display/Disposition.h"
 #include "display/Parole.h"
 #include "window/conversion/Conversion.h"
+#include "window/plateforme/Forme.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -78,7 +78,11 @@ QAccessibleInterface* TermeAccessible::Fabrique(const QString& classe, QObject* 
     if (classe != QLatin1String(plateforme::Etiquette::staticMetaObject.className()))
         return nullptr;
     auto* etiquette = qobject_cast<plateforme::Etiquette*>(objet);
-    if (etiquette == nullptr || dynamic_cast<Tfm*>(etiquette->window()) == nullptr)
+    if (etiquette == nullptr)
+        return nullptr;
+    // The layout's labels lie on the client area of a window.
+    const auto* forme = dynamic_cast<const plateforme::Forme*>(etiquette->window());
+    if (forme == nullptr || etiquette->parentWidget() != forme->Client())
         return nullptr;
     const QByteArray nom = etiquette->objectName().toLatin1();
     for (const disposition::Controle& c : disposition::controles) {
