@@ -8,6 +8,7 @@
 #include "exercise/Hasard.h"
 #include "game/Jeu.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -74,10 +75,32 @@ EXPORT(titre) std::size_t titre(std::size_t n) {
     return Tampon().size();
 }
 
-// The term label that a key picks (1 to 10), or 0: its place, n bytes in the
-// exchange buffer (KeyboardEvent.code), and its character if it types one
-// byte of Windows-1252 (0 otherwise).
-EXPORT(termeDeTouche) std::uint8_t termeDeTouche(std::size_t n, std::uint8_t caractere) {
-    return jeu::disposition::TermeDeTouche(std::string_view(Tampon()).substr(0, n),
-                                           static_cast<char>(caractere));
+// What a key press does (display/Touches.h). The exchange buffer holds its
+// place (KeyboardEvent.code, nPlace bytes) then its name (KeyboardEvent.key,
+// nNom bytes); caractere is the Windows-1252 character it types (0 for none);
+// drapeaux: 1 Ctrl, 2 Alt, 4 Meta, 8 a repeat; focus: a disposition::Focus, with
+// terme the focused term label; affiches and ecrits the term labels' masks.
+// Returns the effect packed: bit 0 the key is taken, bits 8 to 15 the term
+// label to click, bits 16 to 23 the one to focus.
+EXPORT(effetTouche)
+std::uint32_t effetTouche(std::size_t nPlace, std::size_t nNom, std::uint8_t caractere,
+                          std::uint8_t drapeaux, std::uint8_t focus, std::uint8_t terme,
+                          std::uint16_t affiches, std::uint16_t ecrits) {
+    namespace d = jeu::disposition;
+    const std::string_view tampon(Tampon());
+    d::Touche touche;
+    touche.place = tampon.substr(0, nPlace);
+    touche.nom = tampon.substr(std::min(nPlace, tampon.size()), nNom);
+    touche.caractere = static_cast<char>(caractere);
+    touche.ctrl = (drapeaux & 1) != 0;
+    touche.alt = (drapeaux & 2) != 0;
+    touche.meta = (drapeaux & 4) != 0;
+    touche.repetee = (drapeaux & 8) != 0;
+    touche.focus = focus <= static_cast<std::uint8_t>(d::Focus::Terme)
+                       ? static_cast<d::Focus>(focus)
+                       : d::Focus::Ailleurs;
+    touche.terme = terme;
+    const d::Effet effet = d::EffetTouche(touche, {affiches, ecrits});
+    return (effet.prise ? 1U : 0U) | static_cast<std::uint32_t>(effet.choisir) << 8 |
+           static_cast<std::uint32_t>(effet.focaliser) << 16;
 }

@@ -46,11 +46,36 @@ function EcrireTitre() {
     titreEcrit = true;
 }
 
-// The term label that a key picks (1 to 10), or 0: by its place on the
-// keyboard, or by its character where the browser gives no place.
-function TermeDeTouche(evenement) {
-    const code = evenement.key.length === 1 ? evenement.key.charCodeAt(0) : 0;
-    return exports.termeDeTouche(VersTampon(evenement.code ?? ""), code < 256 ? code : 0);
+// Where the focus stands, as the key rule knows it (disposition::Focus): 0
+// elsewhere, 1 a button, 2 a text box, 3 a term label; and that label.
+function FocusDe(element) {
+    if (element instanceof HTMLTextAreaElement || (element instanceof HTMLInputElement && element.type === "text"))
+        return [2, 0];
+    if (element instanceof HTMLButtonElement)
+        return [1, 0];
+    const i = disposition.termes.findIndex((t) => t.nom === element?.id) + 1;
+    return i > 0 ? [3, i] : [0, 0];
+}
+
+// What a key press does, as the module's key rule says (display/Touches.h):
+// whether the key is taken, the term label to click and the one to focus.
+function EffetTouche(evenement) {
+    const place = evenement.code ?? "";
+    const nom = evenement.key ?? "";
+    const code = nom.length === 1 ? nom.charCodeAt(0) : 0;
+    VersTampon(place + nom);
+    const drapeaux = (evenement.ctrlKey ? 1 : 0) | (evenement.altKey ? 2 : 0) |
+        (evenement.metaKey ? 4 : 0) | (evenement.repeat ? 8 : 0);
+    const [focus, terme] = FocusDe(document.activeElement);
+    let affiches = 0;
+    let ecrits = 0;
+    for (let i = 1; i <= 10; ++i) {
+        affiches |= Etiquette(i).hidden ? 0 : 1 << i;
+        ecrits |= Etiquette(i).textContent ? 1 << i : 0;
+    }
+    const effet = exports.effetTouche(encodeur.encode(place).length, encodeur.encode(nom).length,
+        code < 256 ? code : 0, drapeaux, focus, terme, affiches, ecrits);
+    return { prise: (effet & 1) !== 0, choisir: (effet >> 8) & 0xff, focaliser: (effet >> 16) & 0xff };
 }
 
 const Etiquette = (i) => controles[disposition.termes[i - 1].nom];
@@ -253,26 +278,18 @@ function Brancher() {
         controles.exposant.addEventListener(type, (evenement) => evenement.preventDefault());
     controles.exposant.addEventListener("click", TaperExposant);
 
-    // The keys of the terms click the term labels on show, unless a text box
-    // has the focus. A held key clicks once: its repeats press no button and
-    // pick no term.
+    // Every key goes to the module's key rule; the page cancels what it takes
+    // and clicks or focuses the term label it names.
     document.addEventListener("keydown", (evenement) => {
-        if (fini || boite.open || evenement.ctrlKey || evenement.altKey || evenement.metaKey)
+        if (fini || boite.open)
             return;
-        const cible = evenement.target;
-        if (evenement.repeat && cible instanceof HTMLButtonElement &&
-            (evenement.key === "Enter" || evenement.key === " ")) {
+        const effet = EffetTouche(evenement);
+        if (effet.prise)
             evenement.preventDefault();
-            return;
-        }
-        if (cible instanceof HTMLTextAreaElement ||
-            (cible instanceof HTMLInputElement && cible.type === "text") || evenement.repeat)
-            return;
-        const i = TermeDeTouche(evenement);
-        if (i > 0 && !Etiquette(i).hidden) {
-            evenement.preventDefault();
-            Etiquette(i).click();
-        }
+        if (effet.choisir)
+            Etiquette(effet.choisir).click();
+        if (effet.focaliser)
+            Etiquette(effet.focaliser).focus();
     });
 
     // OK is the default and the cancel button: a click, Enter or Escape closes the box.
@@ -321,7 +338,7 @@ function Preparer(module) {
     blanc.n0Click(1);
     blanc.n0Click(2);
     blanc.validClick();
-    blanc.termeDeTouche(0, 0);
+    blanc.effetTouche(0, 0, 0, 0, 0, 0, 0, 0);
 
     const essai = document.createElement("span");
     essai.className = "invisible";

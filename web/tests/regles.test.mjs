@@ -24,10 +24,16 @@ async function Touche(onglet, caractere, place, codeWindows) {
     await cdp.detach();
 }
 
-test("a term's key picks it once, a second press picks nothing", { timeout: delai }, async () => {
+test("a term's key picks it once, a second press picks nothing, none with Ctrl, Alt or Meta", { timeout: delai }, async () => {
     const onglet = await Ouvrir(navigateur);
     await DemarrerExemple(onglet);
     await onglet.click("#RB2");
+    for (const modificateur of ["Control", "Alt", "Meta"]) {
+        await onglet.keyboard.down(modificateur);
+        await onglet.keyboard.press("1");
+        await onglet.keyboard.up(modificateur);
+        assert.deepEqual(await Cases(onglet), ["", "", ""], modificateur);
+    }
     await onglet.keyboard.press("1");
     await onglet.keyboard.press("1");
     assert.deepEqual(await Cases(onglet), ["9x²", "", ""]);
