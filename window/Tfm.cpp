@@ -285,9 +285,13 @@ void Tfm::Relier() {
     RB1->DefinirLegende(Label1);
     RB2->DefinirLegende(Label1);
 
-    // The keys that the controls leave meet the window on the client area,
-    // before the scroll area, which would take the keypad's pages without Num Lock.
+    // The keys meet the window before the focused control, which would take
+    // some (a button takes the arrows, which the keypad gives without Num Lock),
+    // and on the client area, before the scroll area, which would take the
+    // keypad's pages.
     Client()->installEventFilter(this);
+    for (QObject* controle : Client()->children())
+        controle->installEventFilter(this);
 }
 
 bool Tfm::PrendreTouche(const QKeyEvent& evenement) {
@@ -337,8 +341,8 @@ void Tfm::keyPressEvent(QKeyEvent* evenement) {
 }
 
 bool Tfm::eventFilter(QObject* objet, QEvent* evenement) {
-    if (objet == Client() && evenement->type() == QEvent::KeyPress &&
-        PrendreTouche(*static_cast<QKeyEvent*>(evenement)))
+    if ((objet == Client() || objet->parent() == Client()) &&
+        evenement->type() == QEvent::KeyPress && PrendreTouche(*static_cast<QKeyEvent*>(evenement)))
         return true;
     return plateforme::Forme::eventFilter(objet, evenement);
 }

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -151,6 +153,8 @@ void TestTouches::toucheChiffre_data() {
     QTest::newRow("0 is the tenth") << int(Qt::Key_0) << int(Qt::NoModifier) << termesExemple[9];
     QTest::newRow("keypad 4") << int(Qt::Key_4) << int(Qt::KeypadModifier) << termesExemple[3];
     QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << QString();
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Meta+1") << int(Qt::Key_1) << int(Qt::MetaModifier) << QString();
     QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << QString();
 }
 
@@ -173,23 +177,58 @@ void TestTouches::touchesParLeurPlace_data() {
     QTest::addColumn<int>("place");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("pris");
-    // The top row of a French keyboard, without and with Shift.
-    QTest::newRow("&") << int(Qt::Key_Ampersand) << int(Qt::NoModifier) << 10 << u"&"_s
-                       << termesExemple[0];
-    QTest::newRow("é") << int(Qt::Key_Eacute) << int(Qt::NoModifier) << 11 << u"é"_s
-                       << termesExemple[1];
-    QTest::newRow("à is the tenth")
-        << int(Qt::Key_Agrave) << int(Qt::NoModifier) << 19 << u"à"_s << termesExemple[9];
+    // Every place, as a French keyboard reports it: the XKB keycode (the Linux
+    // input code plus 8), the key and the text of the top row without Shift,
+    // and of the keypad without Num Lock, which types nothing there.
+    struct Frappe {
+        const char* nom;
+        int place;
+        Qt::Key touche;
+        const char* texte; // UTF-8
+        int terme;
+    };
+    // clang-format off
+    constexpr std::array<Frappe, 20> frappes{{
+        {"Digit1 &", 10, Qt::Key_Ampersand, "&", 1},
+        {"Digit2 é", 11, Qt::Key_Eacute, "é", 2},
+        {"Digit3 \"", 12, Qt::Key_QuoteDbl, "\"", 3},
+        {"Digit4 '", 13, Qt::Key_Apostrophe, "'", 4},
+        {"Digit5 (", 14, Qt::Key_ParenLeft, "(", 5},
+        {"Digit6 -", 15, Qt::Key_Minus, "-", 6},
+        {"Digit7 è", 16, Qt::Key_Egrave, "è", 7},
+        {"Digit8 _", 17, Qt::Key_Underscore, "_", 8},
+        {"Digit9 ç", 18, Qt::Key_Ccedilla, "ç", 9},
+        {"Digit0 à is the tenth", 19, Qt::Key_Agrave, "à", 10},
+        {"Numpad7 home", 79, Qt::Key_Home, "", 7},
+        {"Numpad8 up", 80, Qt::Key_Up, "", 8},
+        {"Numpad9 page up", 81, Qt::Key_PageUp, "", 9},
+        {"Numpad4 left", 83, Qt::Key_Left, "", 4},
+        {"Numpad5 clear", 84, Qt::Key_Clear, "", 5},
+        {"Numpad6 right", 85, Qt::Key_Right, "", 6},
+        {"Numpad1 end", 87, Qt::Key_End, "", 1},
+        {"Numpad2 down", 88, Qt::Key_Down, "", 2},
+        {"Numpad3 page down", 89, Qt::Key_PageDown, "", 3},
+        {"Numpad0 insert", 90, Qt::Key_Insert, "", 10},
+    }};
+    // clang-format on
+    for (const Frappe& f : frappes) {
+        const bool pave = f.place >= 79;
+        QTest::newRow(f.nom) << int(f.touche) << int(pave ? Qt::KeypadModifier : Qt::NoModifier)
+                             << f.place << QString::fromUtf8(f.texte) << termesExemple[f.terme - 1];
+    }
+    // With Shift, the top row types its digit; with any other modifier, it is
+    // no term's key.
     QTest::newRow("Shift+&") << int(Qt::Key_1) << int(Qt::ShiftModifier) << 10 << u"1"_s
                              << termesExemple[0];
     QTest::newRow("Ctrl+&") << int(Qt::Key_Ampersand) << int(Qt::ControlModifier) << 10 << u"&"_s
                             << QString();
-    // The keypad without Num Lock, which types nothing there; keypad 3 is a page
-    // down, which the scroll area does not take.
-    QTest::newRow("keypad 3, page down")
-        << int(Qt::Key_PageDown) << int(Qt::KeypadModifier) << 89 << QString() << termesExemple[2];
-    QTest::newRow("keypad 0, insert")
-        << int(Qt::Key_Insert) << int(Qt::KeypadModifier) << 90 << QString() << termesExemple[9];
+    QTest::newRow("Alt+&") << int(Qt::Key_Ampersand) << int(Qt::AltModifier) << 10 << u"&"_s
+                           << QString();
+    QTest::newRow("Meta+&") << int(Qt::Key_Ampersand) << int(Qt::MetaModifier) << 10 << u"&"_s
+                            << QString();
+    QTest::newRow("Ctrl+keypad 3")
+        << int(Qt::Key_PageDown) << int(Qt::KeypadModifier | Qt::ControlModifier) << 89 << QString()
+        << QString();
 }
 
 // Wherever the layout puts its characters, the keys of the top row and of the
