@@ -39,9 +39,10 @@ page=("${construction[@]}" "${polices[@]}" python3-brotli
       clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
 # Chromium, which the page's tests and benchmark drive.
 navigateur=(chromium)
-# The tests of the program: GoogleTest (no GoogleMock), Qt Test, and the checks
-# of the desktop entry and the AppStream file.
-tests=(libgtest-dev libqt6test6 desktop-file-utils appstream)
+# The tests of the program: GoogleTest (no GoogleMock), Qt Test, Qt's private
+# part (through which a test says that an assistive technology listens), and the
+# checks of the desktop entry and the AppStream file.
+tests=(libgtest-dev libqt6test6 qt6-base-private-dev desktop-file-utils appstream)
 
 modules_web=false
 case ${1:-} in

@@ -1,6 +1,13 @@
 #include "Fenetre.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +57,68 @@ QStringList NomsMontres(QAccessibleInterface* boite) {
     return noms;
 }
 
+// Listens, while it lives, to what assistive technologies are told, and passes
+// each event on to the handler that was there before, if any. Qt tells only
+// while the platform says that an assistive technology listens: the platform
+// says so meanwhile.
+class Ecoute {
+public:
+    Ecoute()
+        : plateforme_(QGuiApplicationPrivate::platformIntegration()->accessibility()),
+          actif_(plateforme_->isActive()) {
+        plateforme_->setActive(true);
+        precedent_ = QAccessible::installUpdateHandler(&Noter);
+        courante_ = this;
+    }
+    ~Ecoute() {
+        QAccessible::installUpdateHandler(precedent_);
+        courante_ = nullptr;
+        plateforme_->setActive(actif_);
+    }
+    Ecoute(const Ecoute&) = delete;
+    Ecoute& operator=(const Ecoute&) = delete;
+
+    // The objects told of with that event, in order: a message box by its text,
+    // any other object by its name.
+    QStringList De(QAccessible::Event type) const {
+        QStringList objets;
+        for (const auto& [objet, vu] : vus_) {
+            if (vu == type)
+                objets << objet;
+        }
+        return objets;
+    }
+
+    // The term labels told of as coming on show ("+n4") or going ("-n4"), in order.
+    QStringList Termes() const {
+        QStringList termes;
+        for (const auto& [objet, vu] : vus_) {
+            if (objet.contains(QRegularExpression(u"^n\\d$"_s)) &&
+                (vu == QAccessible::ObjectShow || vu == QAccessible::ObjectHide))
+                termes << (vu == QAccessible::ObjectShow ? u"+"_s : u"-"_s) + objet;
+        }
+        return termes;
+    }
+
+private:
+    static void Noter(QAccessibleEvent* evenement) {
+        QObject* objet = evenement->object();
+        const auto* boite = qobject_cast<const plateforme::BoiteMessage*>(objet);
+        courante_->vus_.emplace_back(boite != nullptr   ? boite->Texte()
+                                     : objet != nullptr ? objet->objectName()
+                                                        : QString(),
+                                     evenement->type());
+        if (courante_->precedent_ != nullptr)
+            courante_->precedent_(evenement);
+    }
+
+    static inline Ecoute* courante_ = nullptr;
+    QPlatformAccessibility* plateforme_;
+    bool actif_;
+    QAccessible::UpdateHandler precedent_ = nullptr;
+    std::vector<std::pair<QString, QAccessible::Event>> vus_;
+};
+
 } // namespace
 
 // What assistive technologies find of the window and its message boxes.
@@ -59,6 +128,8 @@ class TestAccessibilite : public EssaiFenetre {
 private slots:
     void accessibilite();
     void etiquetteSansTerme();
+    void alerteAChaqueBoite();
+    void termeMontreEtCache();
 };
 
 // What a screen reader finds in each state of an exercise.
@@ -202,6 +273,50 @@ void TestAccessibilite::etiquetteSansTerme() {
     QCOMPARE(Interface(terme)->role(), QAccessible::Button);
     QVERIFY(!Interface(terme)->state().invisible);
     QCOMPARE(Nom(terme), u"moins 1"_s);
+}
+
+// Each message box is told to assistive technologies as an alert, once, as it
+// comes on show.
+void TestAccessibilite::alerteAChaqueBoite() {
+    Ecoute ecoute;
+    QList<QStringList> alertesPendant;
+    const auto Regarder = [&](plateforme::BoiteMessage*) {
+        alertesPendant << ecoute.De(QAccessible::Alert);
+    };
+    const QString combien = u"Indiquez combien de termes vous comptez sélectionner"_s;
+    boites_->AuProchain(Regarder);
+    QCOMPARE(boites_->Pendant([&] { Cliquer("n0"); }), QStringList{combien});
+    // 9x², 10x, -1: a refusal.
+    Cliquer("demar");
+    Cliquer("RB2");
+    Cliquer("n0");
+    Cliquer("n5");
+    const QString signes = u"Les signes ne sont pas compatibles."_s;
+    boites_->AuProchain(Regarder);
+    QCOMPARE(boites_->Pendant([&] { Cliquer("n4"); }), QStringList{signes});
+    QCOMPARE(alertesPendant, (QList<QStringList>{{combien}, {combien, signes}}));
+    QCOMPARE(ecoute.De(QAccessible::Alert), (QStringList{combien, signes}));
+}
+
+// A term label comes on show for assistive technologies as it gets a term, and
+// goes as it loses it; a label whose term changes stays.
+void TestAccessibilite::termeMontreEtCache() {
+    {
+        Ecoute ecoute;
+        Cliquer("demar");
+        QCOMPARE(ecoute.Termes(), (QStringList{u"+n0"_s, u"+n1"_s, u"+n2"_s, u"+n3"_s, u"+n4"_s,
+                                               u"+n5"_s, u"+n6"_s, u"+n7"_s, u"+n8"_s, u"+n9"_s}));
+    }
+    {
+        Ecoute ecoute;
+        fenetre_->EcrireTerme(5, std::string());
+        QCOMPARE(ecoute.Termes(), QStringList{u"-n4"_s});
+    }
+    {
+        Ecoute ecoute;
+        Cliquer("demar");
+        QCOMPARE(ecoute.Termes(), QStringList{u"+n4"_s});
+    }
 }
 
 FENETRE_TEST_MAIN(TestAccessibilite)
