@@ -3,6 +3,7 @@
 #include "Accessibilite.h"
 #include "Polices.h"
 #include "Programme.h"
+#include "display/Actions.h"
 #include "display/Disposition.h"
 #include "display/Parole.h"
 #include "display/Touches.h"
@@ -354,7 +355,7 @@ void Tfm::FormCreate(QObject* /*Sender*/) {
 }
 
 void Tfm::quitClick(QObject* /*Sender*/) {
-    close();
+    Agir(disposition::ActionDe(Clic::quitClick));
 }
 
 void Tfm::demarClick(QObject* /*Sender*/) {
@@ -373,11 +374,20 @@ void Tfm::validClick(QObject* /*Sender*/) {
 }
 
 void Tfm::aideClick(QObject* /*Sender*/) {
-    MontrerExplication(true);
+    Agir(disposition::ActionDe(Clic::aideClick));
 }
 
 void Tfm::fermClick(QObject* /*Sender*/) {
-    MontrerExplication(false);
+    Agir(disposition::ActionDe(Clic::fermClick));
+}
+
+void Tfm::Agir(const disposition::Action& action) {
+    if (!action.montrer.empty())
+        MontrerGroupe(action.montrer, true);
+    if (!action.cacher.empty())
+        MontrerGroupe(action.cacher, false);
+    if (action.fermer)
+        close();
 }
 
 void Tfm::MontrerTermes(bool visible) {

@@ -9,9 +9,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace jeu {
+
+namespace disposition {
+struct Action;
+}
 
 // The main window: its 25 controls, its event handlers and the window
 // operations through which the game changes and reads it.
@@ -73,9 +78,11 @@ private:
     // and returns whether the key is taken there.
     bool PrendreTouche(const QKeyEvent& evenement);
     plateforme::Etiquette* Case(std::uint8_t numero) const;
+    // What a click that reaches no game logic does ("Explication", "Fermer",
+    // "Quitter").
+    void Agir(const disposition::Action& action);
     // Shows or hides the controls of a group, in the group's order.
-    template <std::size_t N>
-    void MontrerGroupe(const std::array<const char*, N>& groupe, bool visible) {
+    void MontrerGroupe(std::span<const char* const> groupe, bool visible) {
         Completer();
         for (const char* nom : groupe)
             Trouver<QWidget>(nom)->setVisible(visible);

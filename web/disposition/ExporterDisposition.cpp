@@ -1,6 +1,7 @@
 // Prints the window's layout, its texts, what assistive technologies say of it
 // and the rules of its keys as one JSON object, from which the web page builds
 // its controls.
+#include "display/Actions.h"
 #include "display/Disposition.h"
 #include "display/Parole.h"
 #include "display/Touches.h"
@@ -109,6 +110,22 @@ std::string JsonRectangle(const jeu::disposition::Rectangle& r) {
            "}";
 }
 
+// What the clicks that reach no game logic do, by the names of their handlers.
+std::string Actions() {
+    std::string json = "{";
+    for (const Controle& c : controles) {
+        const Action action = ActionDe(c.clic);
+        if (action.montrer.empty() && action.cacher.empty() && !action.fermer)
+            continue;
+        if (json.size() > 1)
+            json += ',';
+        json += Chaine(NomDe(c.clic)) + ":{\"montrer\":" + Groupe(action.montrer) +
+                ",\"cacher\":" + Groupe(action.cacher) + ",\"fermer\":" + Booleen(action.fermer) +
+                "}";
+    }
+    return json + "}";
+}
+
 // Term label i: its name, the character and the places of its key, and its
 // description.
 std::string Terme(std::uint8_t i) {
@@ -152,6 +169,7 @@ int main() {
         json += Terme(i);
     }
     json += "],\"annonceAcceptation\":" + Texte(annonceAcceptation);
+    json += ",\"actions\":" + Actions();
     // What the page alone shows: the key of "²", its bands on a narrow screen,
     // and the line left once the exercise has ended.
     json += ",\"exposant\":" + JsonControle(exposant) + ",\"nomExposant\":" + Texte(nomExposant);

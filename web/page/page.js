@@ -154,8 +154,14 @@ function Montrer(noms, visible) {
         controles[nom].hidden = !visible;
 }
 
-function MontrerExplication(visible) {
-    Montrer(disposition.groupes.explication, visible);
+// What a click that reaches no game logic does ("Explication", "Fermer",
+// "Quitter"), as the layout data says.
+function Agir(clic) {
+    const action = disposition.actions[clic];
+    Montrer(action.montrer, true);
+    Montrer(action.cacher, false);
+    if (action.fermer)
+        Quitter();
 }
 
 // The window operations that the game logic calls.
@@ -261,9 +267,9 @@ function Brancher() {
     const gestionnaires = {
         demarClick: () => Evenement(() => exports.demarClick()),
         validClick: () => Evenement(() => exports.validClick()),
-        aideClick: () => MontrerExplication(true),
-        fermClick: () => MontrerExplication(false),
-        quitClick: () => Quitter(),
+        aideClick: () => Agir("aideClick"),
+        fermClick: () => Agir("fermClick"),
+        quitClick: () => Agir("quitClick"),
     };
     for (const c of disposition.controles) {
         if (c.clic && c.clic !== "n0Click")

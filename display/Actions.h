@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Disposition.h"
+
+#include <span>
+
+// What the clicks that reach no game logic do: "Explication", "Fermer" and
+// "Quitter" act on the face's own controls alone. Both faces read it here.
+namespace jeu::disposition {
+
+struct Action {
+    std::span<const char* const> montrer; // the controls it shows
+    std::span<const char* const> cacher;  // the controls it hides
+    bool fermer = false;                  // it ends the exercise: closes the window
+};
+
+// The action of a click; the empty action for the clicks that go to the game
+// ("Démarrer", "Valider", a term label) and for none.
+constexpr Action ActionDe(Clic clic) {
+    switch (clic) {
+    case Clic::aideClick:
+        return {groupeExplication, {}, false};
+    case Clic::fermClick:
+        return {{}, groupeExplication, false};
+    case Clic::quitClick:
+        return {{}, {}, true};
+    default:
+        return {};
+    }
+}
+
+} // namespace jeu::disposition
