@@ -52,6 +52,24 @@ private:
     std::function<void()> action_;
 };
 
+// Notes, in order, the controls of those names that get a new font, with the
+// family they get.
+class ChangementsDePolice : public QObject {
+public:
+    explicit ChangementsDePolice(QStringList noms) : noms_(std::move(noms)) {}
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        const auto* controle = qobject_cast<const QWidget*>(objet);
+        if (evenement->type() == QEvent::FontChange && controle != nullptr &&
+            noms_.contains(controle->objectName()))
+            vus << controle->objectName() + u' ' + QFontInfo(controle->font()).family();
+        return false;
+    }
+    QStringList vus;
+
+private:
+    QStringList noms_;
+};
+
 } // namespace
 
 // The window as it opens: the controls at their places in their fonts, the
@@ -64,6 +82,7 @@ private slots:
     void disposition_data();
     void disposition();
     void completDesLePremierDessin();
+    void textesFaitsDansLeurPolice();
     void ordreDeTabulation();
     void etatAuDepart();
     void texteExplication();
@@ -152,6 +171,26 @@ void TestDisposition::completDesLePremierDessin() {
     QTRY_VERIFY(!premierDessin.isEmpty());
     QCOMPARE(premierDessin, (QStringList{jeu::FamilleEmbarquee(jeu::disposition::policeFenetre),
                                          u"1"_s, u"16"_s, u"18"_s}));
+}
+
+// The text boxes are made as the window completes, once the window has its
+// font: each lays out its text in its own font from the start, and never again
+// for a font that came after it, a cost the pupil would wait for as the window
+// first shows.
+void TestDisposition::textesFaitsDansLeurPolice() {
+    delete fenetre_;
+    fenetre_ = nullptr;
+    jeu::Tfm fenetre;
+    QVERIFY(fenetre.Trouver<QWidget>("reponse") == nullptr);
+    ChangementsDePolice changements({u"reponse"_s, u"Memo"_s});
+    QCoreApplication::instance()->installEventFilter(&changements);
+    fenetre.showMaximized();
+    QCoreApplication::instance()->removeEventFilter(&changements);
+    QVERIFY(fenetre.Trouver<QWidget>("reponse") != nullptr);
+    // The explanation is made in the window's font, the answer box too, then
+    // given the terms' font.
+    QCOMPARE(changements.vus,
+             QStringList{u"reponse "_s + jeu::FamilleEmbarquee(jeu::disposition::policeTermes)});
 }
 
 void TestDisposition::ordreDeTabulation() {
