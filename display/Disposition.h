@@ -103,6 +103,13 @@ std::uint8_t NumeroEtiquette(std::string_view nom);
 // the focus when the window opens.
 std::vector<const Controle*> OrdreDeTabulation();
 
+// The group of the terms is one stop of the tab order, right after this
+// control: after "3", so that a pupil ticks the choice, then goes on to the
+// terms. The focus enters it on its first term.
+inline constexpr const char* tabulationTermesApres = "RB2";
+// Where the focus goes when "Fermer" hides the explanation, and itself with it.
+inline constexpr const char* focusApresFermer = "aide";
+
 // The extent of the client area: the scroll ranges widened to every control,
 // shown or hidden, so that each can be scrolled fully into view.
 Rectangle Etendue();

@@ -59,6 +59,9 @@ std::string ModeDEmploiClavier(bool toucheExposant);
 inline constexpr const char* annonceAcceptation = "Forme factoris\xE9"
                                                   "e attendue";
 
+// What a slot is called where a screen reader names the kind of a thing.
+inline constexpr const char* roleCase = "terme";
+
 // The spoken name of the key that types "²" beside the answer box on the page.
 inline constexpr const char* nomExposant = "exposant deux";
 

@@ -17,6 +17,9 @@ namespace {
 
 using namespace jeu::disposition;
 
+// The group of the terms in the tab order: the band that holds them.
+constexpr const char* groupeTermes = "termes";
+
 // A JSON string of UTF-8 text.
 std::string Chaine(std::string_view texte) {
     std::string json = "\"";
@@ -146,8 +149,11 @@ int main() {
     std::vector<const char*> reponsePage(groupeReponse.begin(), groupeReponse.end());
     reponsePage.push_back(exposant.nom);
     std::vector<const char*> tabulation;
-    for (const Controle* c : OrdreDeTabulation())
+    for (const Controle* c : OrdreDeTabulation()) {
         tabulation.push_back(c->nom);
+        if (std::string_view(c->nom) == tabulationTermesApres)
+            tabulation.push_back(groupeTermes);
+    }
     std::string json =
         "{\"caption\":" + Chaine(caption) + ",\"etendue\":" + JsonRectangle(Etendue()) +
         ",\"longueurMaximale\":" + std::to_string(longueurMaximale) +
@@ -168,7 +174,13 @@ int main() {
             json += ',';
         json += Terme(i);
     }
-    json += "],\"annonceAcceptation\":" + Texte(annonceAcceptation);
+    json += "],\"groupeTermes\":" + Chaine(groupeTermes);
+    for (const Controle& c : controles) {
+        if (c.clic == Clic::fermClick)
+            json += ",\"focusApres\":{" + Chaine(c.nom) + ":" + Chaine(focusApresFermer) + "}";
+    }
+    json += ",\"modeDEmploi\":" + Texte(ModeDEmploiClavier(true));
+    json += ",\"roleCase\":" + Texte(roleCase);
     json += ",\"actions\":" + Actions();
     // What the page alone shows: the key of "²", its bands on a narrow screen,
     // and the line left once the exercise has ended.

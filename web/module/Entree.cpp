@@ -3,8 +3,10 @@
 #include "FenetrePage.h"
 #include "Page.h"
 #include "TiragesImposes.h"
+#include "display/Parole.h"
 #include "display/Titre.h"
 #include "display/Touches.h"
+#include "display/Windows1252.h"
 #include "exercise/Hasard.h"
 #include "game/Jeu.h"
 
@@ -47,17 +49,20 @@ EXPORT(FormCreate) void FormCreate() {
 // "Démarrer".
 EXPORT(demarClick) void demarClick() {
     jeu::NouvelleListe(fenetre, tiragesImposes);
+    fenetre.Conclure();
 }
 
 // A click on term label i, 1 to 10.
 EXPORT(n0Click) void n0Click(std::uint8_t i) {
     if (i >= 1 && i <= 10)
         jeu::ChoisirTerme(fenetre, i);
+    fenetre.Conclure();
 }
 
 // "Valider".
 EXPORT(validClick) void validClick() {
     jeu::Valider(fenetre);
+    fenetre.Conclure();
 }
 
 // The next lists draw the n reals (doubles, 0 <= r < 1) that the page has put
@@ -103,4 +108,19 @@ std::uint32_t effetTouche(std::size_t nPlace, std::size_t nNom, std::uint8_t car
     const d::Effet effet = d::EffetTouche(touche, {affiches, ecrits});
     return (effet.prise ? 1U : 0U) | static_cast<std::uint32_t>(effet.choisir) << 8 |
            static_cast<std::uint32_t>(effet.focaliser) << 16;
+}
+
+// Where the focus goes once term label i, which had it, has been picked: the
+// next term of the group, else the previous one, else 0.
+EXPORT(focusApresChoix) std::uint8_t focusApresChoix(std::uint8_t i) {
+    return jeu::disposition::FocusApresChoix(fenetre.Termes(), i);
+}
+
+// The answer box's text, n bytes of UTF-8 in the exchange buffer, read in
+// words with every sign said ("parenthèse, 11 x moins 9, parenthèse, au
+// carré"); the reading takes its place there, and its length is returned.
+EXPORT(reponseParlee) std::size_t reponseParlee(std::size_t n) {
+    Tampon() = jeu::Utf8DepuisWindows1252(jeu::disposition::ReponseParlee(
+        jeu::Windows1252DepuisUtf8(std::string_view(Tampon()).substr(0, n))));
+    return Tampon().size();
 }

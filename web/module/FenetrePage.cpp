@@ -7,33 +7,38 @@
 namespace jeu::page {
 
 void FenetrePage::MontrerTermes(bool visible) {
+    narration_.TermesMontres(visible);
     page_montrer_termes(visible);
 }
 
 void FenetrePage::MontrerReponse(bool visible) {
+    narration_.ReponseMontree(visible);
     page_montrer_reponse(visible);
 }
 
 void FenetrePage::MontrerQuestion(bool visible) {
+    narration_.QuestionMontree(visible);
     page_montrer_question(visible);
 }
 
 void FenetrePage::EcrireTerme(std::uint8_t i, const std::string& texte) {
-    termes_[i] = texte;
+    narration_.TermeEcrit(i, texte);
     const std::string utf8 = Utf8DepuisWindows1252(texte);
     const std::string nom = Utf8DepuisWindows1252(disposition::NomParle(texte));
     page_ecrire_terme(i, utf8.data(), utf8.size(), nom.data(), nom.size());
 }
 
 void FenetrePage::CacherTerme(std::uint8_t i) {
+    narration_.TermeCache(i);
     page_cacher_terme(i);
 }
 
 std::string FenetrePage::LireTerme(std::uint8_t i) const {
-    return termes_[i];
+    return narration_.Texte(i);
 }
 
 void FenetrePage::EcrireCase(std::uint8_t numero, const std::string& texte) {
+    narration_.CaseEcrite(numero, texte, Coche2() ? 2 : Coche3() ? 3 : 0);
     const std::string utf8 = Utf8DepuisWindows1252(texte);
     const std::string nom = Utf8DepuisWindows1252(disposition::NomParle(texte));
     page_ecrire_case(numero, utf8.data(), utf8.size(), nom.data(), nom.size());
@@ -65,8 +70,27 @@ void FenetrePage::Decocher3() {
 }
 
 void FenetrePage::Message(const std::string& texte) {
+    narration_.MessageMontre(texte);
     const std::string utf8 = Utf8DepuisWindows1252(texte);
     page_message(utf8.data(), utf8.size());
+}
+
+void FenetrePage::Conclure() {
+    const disposition::Termes termes = narration_.Etat();
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        const disposition::Rang rang = disposition::RangDansGroupe(termes, i);
+        const std::string nom =
+            rang.rang == 0
+                ? std::string()
+                : Utf8DepuisWindows1252(disposition::NomDansGroupe(narration_.Texte(i), i, rang));
+        if (nom != noms_[i]) {
+            noms_[i] = nom;
+            page_nommer_terme(i, nom.data(), nom.size());
+        }
+    }
+    const std::string annonce = Utf8DepuisWindows1252(narration_.Annonce());
+    if (!annonce.empty())
+        page_annoncer(annonce.data(), annonce.size());
 }
 
 } // namespace jeu::page

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "exercise/Tableau.h"
+#include "display/Narration.h"
 #include "game/Fenetre.h"
 
+#include <array>
 #include <string>
 
 namespace jeu::page {
 
-// The window operations over the page. The texts of the term labels are kept
-// here as the game wrote them, so that a pick reads them back byte for byte.
+// The window operations over the page. Each is told to the narration as well,
+// which keeps the term labels' texts as the game wrote them, so that a pick
+// reads them back byte for byte.
 class FenetrePage final : public Fenetre {
 public:
     void MontrerTermes(bool visible) override;
@@ -31,8 +33,16 @@ public:
 
     void Message(const std::string& texte) override;
 
+    // The end of an event: the terms named in their group as it now stands,
+    // then what a screen reader says of the event.
+    void Conclure();
+
+    // The term labels on show and showing a term.
+    disposition::Termes Termes() const { return narration_.Etat(); }
+
 private:
-    Tableau<std::string, 10> termes_;
+    disposition::Narration narration_;
+    std::array<std::string, 11> noms_; // the names last given to the term labels
 };
 
 } // namespace jeu::page

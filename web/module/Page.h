@@ -29,6 +29,12 @@ PAGE(decocher) void page_decocher(std::uint8_t choix);
 // Opens the modal message; the page holds back every operation that follows
 // until the pupil has closed it.
 PAGE(message) void page_message(const char* texte, std::size_t longueur);
+// Term label i's name in the group of the terms, with its key and its place;
+// the empty name: the label is out of the group (no term, or not on show).
+PAGE(nommer_terme) void page_nommer_terme(std::uint8_t i, const char* nom, std::size_t longueur);
+// What a screen reader says once the event is over, and any message it opened
+// has been closed.
+PAGE(annoncer) void page_annoncer(const char* texte, std::size_t longueur);
 }
 
 #undef PAGE

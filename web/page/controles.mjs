@@ -63,7 +63,8 @@ function Controle(d, c, index, tabIndex) {
 // The client area: the bands of the narrow arrangement in their order, each as
 // wide as its widest control at least (on a wide screen they make no box of
 // their own and every control lies at its place); the two choices in one
-// group named by the question; the keyboard's order the layout's, on either
+// group named by the question, and nothing for assistive technologies while
+// they are off show; the keyboard's order the layout's, on either
 // arrangement, the key of "²" taking no focus.
 export function Client(d) {
     const tous = [...d.controles, d.exposant];
@@ -71,10 +72,12 @@ export function Client(d) {
     tabIndex.set(d.exposant.nom, -1);
     const markup = new Map(tous.map((c, index) => [c.nom, Controle(d, c, index, tabIndex)]));
     const choix = d.groupes.question.slice(0, 2); // "2" and "3"
+    const cacheChoix = tous.filter((c) => choix.includes(c.nom)).every((c) => !c.visible);
     const bandes = d.bandes.map(({ nom, membres }) => {
         const largeur = Math.max(...tous.filter((c) => membres.includes(c.nom)).map((c) => c.width));
         const contenu = membres.filter((m) => !choix.includes(m) || m === choix[0]).map((m) => (m === choix[0]
-            ? `<div class="choix" role="radiogroup" aria-labelledby="Label1">${choix.map((c) => markup.get(c)).join("")}</div>`
+            ? `<div class="choix" role="radiogroup" aria-labelledby="Label1"${cacheChoix ? ' aria-hidden="true"' : ""}>` +
+              `${choix.map((c) => markup.get(c)).join("")}</div>`
             : markup.get(m)));
         return `<div class="bande ${echapper(nom)}" style="--colonne: ${largeur}px;">${contenu.join("")}</div>`;
     });

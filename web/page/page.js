@@ -8,6 +8,9 @@
 const disposition = JSON.parse(document.getElementById("disposition").textContent);
 const boite = document.getElementById("message");
 const annonce = document.getElementById("annonce");
+// The group of the terms: the band that holds the term labels.
+const groupe = document.querySelector(`.bande.${disposition.groupeTermes}`);
+const rangGroupe = disposition.tabulation.indexOf(disposition.groupeTermes) + 1;
 const controles = {};                                  // every element of the layout, by name
 const enAttente = [];                                  // window operations held back by a message
 const lu = { coche: { 2: false, 3: false }, reponse: "" }; // what the game logic reads
@@ -93,29 +96,74 @@ function Construire() {
         Choix(n).addEventListener("change", () => { Choix(autre).checked = false; });
 }
 
-// A term's text on a label or a slot, with its name in words for assistive
-// technologies ("moins x au carré"). A term label is a button described by its
-// key; with no term it is no button at all, and still takes clicks. A slot is
-// a mathematical expression named by its term.
+// An element kept from assistive technologies, or given back to them.
+function CacherDuLecteur(element, cache) {
+    if (cache)
+        element.setAttribute("aria-hidden", "true");
+    else
+        element.removeAttribute("aria-hidden");
+}
+
+// A term's text on a label or a slot. A term label with no term is nothing for
+// assistive technologies, and still takes clicks; one with a term is named by
+// the module once the event is over (NommerTerme). A slot is a
+// term named in words ("moins x au carré"), a screen reader saying "terme" for
+// its kind where it would say "image".
 function Ecrire(element, texte, nom) {
     element.textContent = texte;
-    const terme = disposition.termes.find((t) => t.nom === element.id);
-    if (!texte) {
-        for (const attribut of ["role", "aria-label", "aria-description", "aria-keyshortcuts"])
-            element.removeAttribute(attribut);
-        if (terme)
-            element.setAttribute("aria-hidden", "true");
+    if (disposition.termes.some((t) => t.nom === element.id)) {
+        CacherDuLecteur(element, !texte);
         return;
     }
-    element.removeAttribute("aria-hidden");
-    element.setAttribute("aria-label", nom);
-    if (terme) {
-        element.setAttribute("role", "button");
-        element.setAttribute("aria-keyshortcuts", terme.touche);
-        element.setAttribute("aria-description", terme.description);
-    } else {
-        element.setAttribute("role", "math");
+    if (!texte) {
+        for (const attribut of ["role", "aria-label", "aria-roledescription"])
+            element.removeAttribute(attribut);
+        return;
     }
+    element.setAttribute("aria-label", nom);
+    element.setAttribute("role", "img");
+    element.setAttribute("aria-roledescription", disposition.roleCase);
+}
+
+// Term label i in the group of the terms: an option named with its key and its
+// place ("121 x au carré, touche 1, 1 sur 10"); with no name, out of it. The
+// group is a list box while it has an option.
+function NommerTerme(i, nom) {
+    const etiquette = Etiquette(i);
+    if (nom) {
+        etiquette.setAttribute("role", "option");
+        etiquette.setAttribute("aria-label", nom);
+        etiquette.setAttribute("aria-keyshortcuts", disposition.termes[i - 1].touche);
+    } else {
+        for (const attribut of ["role", "aria-label", "aria-keyshortcuts", "tabindex"])
+            etiquette.removeAttribute(attribut);
+    }
+    const options = Options();
+    if (options.length > 0)
+        groupe.setAttribute("role", "listbox");
+    else
+        groupe.removeAttribute("role");
+    Arret();
+}
+
+const Options = () => [...groupe.querySelectorAll("[role=option]")];
+
+// The group's one stop in the tab order, between the layout's controls: the
+// option that has the focus, otherwise the first one; the others are reached
+// by the arrows.
+function Arret() {
+    const options = Options();
+    const focalisee = options.find((o) => o === document.activeElement && !o.hidden);
+    const arret = focalisee ?? options.find((o) => !o.hidden);
+    for (const option of options)
+        option.tabIndex = option === arret ? rangGroupe : -1;
+}
+
+// What a screen reader says once an event is over, in the polite live region:
+// written once, and cleared when the next event starts, so that nothing is
+// read again when the page comes back from behind a message.
+function Annoncer(texte) {
+    annonce.textContent = texte;
 }
 
 // While a message is open the page goes on showing the state at the moment it
@@ -130,6 +178,43 @@ function Operer(operation) {
         operation();
 }
 
+// The control that had the focus when it went off show, until the page has
+// put the focus back on a control on show, which a screen reader says: the
+// same one if it is back (a refused term, once its message is closed), the
+// next term of the group for a picked one, "Explication" for "Fermer" (the
+// layout's focusApres),
+// otherwise the first control on show in the tab order.
+let perdu = null;
+const Focalisable = (element) => element instanceof HTMLElement && element.checkVisibility() &&
+    element.tabIndex >= 0 && !element.disabled;
+const Focalisables = () => disposition.tabulation.map((nom) => (nom === disposition.groupeTermes
+    ? Options().find((o) => o.tabIndex > 0) : controles[nom]?.querySelector("input") ?? controles[nom]));
+
+function Retablir() {
+    const element = perdu;
+    if (messageOuvert || !element)
+        return;
+    perdu = null;
+    if (Focalisable(document.activeElement))
+        return;
+    const terme = disposition.termes.findIndex((t) => t.nom === element.id) + 1;
+    const suivant = terme > 0 ? exports.focusApresChoix(terme) : 0;
+    const cible = [
+        element,
+        suivant > 0 ? Etiquette(suivant) : null,
+        controles[disposition.focusApres[element.id]],
+        ...Focalisables(),
+    ].find(Focalisable);
+    cible?.focus();
+}
+
+// Shows or hides a control; one that takes the focus with it is remembered.
+function Afficher(element, visible) {
+    if (!visible && element.contains(document.activeElement) && !perdu)
+        perdu = document.activeElement;
+    element.hidden = !visible;
+}
+
 function OuvrirMessage(texte) {
     EcrireTitre();
     messageOuvert = true;
@@ -142,6 +227,7 @@ function FermerMessage() {
     messageOuvert = false;
     while (enAttente.length > 0 && !messageOuvert)
         enAttente.shift()();
+    Retablir();
     // The control that has the focus again, in view whatever the page's scroll.
     if (!messageOuvert && document.activeElement !== document.body)
         document.activeElement?.scrollIntoView({ block: "nearest", inline: "nearest" });
@@ -151,7 +237,7 @@ function FermerMessage() {
 
 function Montrer(noms, visible) {
     for (const nom of noms)
-        controles[nom].hidden = !visible;
+        Afficher(controles[nom], visible);
 }
 
 // What a click that reaches no game logic does ("Explication", "Fermer",
@@ -170,7 +256,7 @@ const page = {
         Operer(() => {
             for (let i = 1; i <= 10; ++i)
                 if (Etiquette(i).hidden === !!visible)
-                    Etiquette(i).hidden = !visible;
+                    Afficher(Etiquette(i), visible);
         });
     },
     montrer_reponse(visible) {
@@ -181,13 +267,15 @@ const page = {
                 // a phone opens its keyboard on the box.
                 controles.reponse.focus();
                 controles.reponse.scrollIntoView({ block: "nearest", inline: "nearest" });
-                annonce.textContent = "";
-                annonce.textContent = disposition.annonceAcceptation;
             }
         });
     },
     montrer_question(visible) {
-        Operer(() => Montrer(disposition.groupes.question, visible));
+        Operer(() => {
+            Montrer(disposition.groupes.question, visible);
+            // The choices' group with them, so that its name is not read while they are off show.
+            CacherDuLecteur(Choix(2).closest("[role=radiogroup]"), !visible);
+        });
     },
     ecrire_terme(i, adresse, longueur, adresseNom, longueurNom) {
         const texte = Texte(adresse, longueur);
@@ -195,9 +283,7 @@ const page = {
         Operer(() => Ecrire(Etiquette(i), texte, nom));
     },
     cacher_terme(i) {
-        Operer(() => {
-            Etiquette(i).hidden = true;
-        });
+        Operer(() => Afficher(Etiquette(i), false));
     },
     ecrire_case(numero, adresse, longueur, adresseNom, longueurNom) {
         const texte = Texte(adresse, longueur);
@@ -208,6 +294,7 @@ const page = {
         lu.reponse = "";
         Operer(() => {
             controles.reponse.value = "";
+            DecrireReponse();
         });
     },
     lire_reponse() {
@@ -226,6 +313,14 @@ const page = {
         const texte = Texte(adresse, longueur);
         Operer(() => OuvrirMessage(texte));
     },
+    nommer_terme(i, adresse, longueur) {
+        const nom = Texte(adresse, longueur);
+        Operer(() => NommerTerme(i, nom));
+    },
+    annoncer(adresse, longueur) {
+        const texte = Texte(adresse, longueur);
+        Operer(() => Annoncer(texte));
+    },
 };
 
 // One event of the window: what the pupil has ticked and typed is read, then
@@ -236,7 +331,25 @@ function Evenement(gestionnaire) {
     lu.coche[2] = Choix(2).checked;
     lu.coche[3] = Choix(3).checked;
     lu.reponse = controles.reponse.value;
+    annonce.textContent = "";
     gestionnaire();
+    Retablir();
+}
+
+// The answer box described by what it holds in words, every sign said ("parenthèse,
+// 11 x moins 9, parenthèse, au carré"): a screen reader gives it with the box, and
+// says it once the pupil pauses in typing.
+let lecture = 0;
+const pauseLecture = 700; // ms
+function DecrireReponse() {
+    clearTimeout(lecture);
+    const reponse = controles.reponse;
+    const longueur = exports.reponseParlee(VersTampon(reponse.value));
+    const texte = Texte(exports.tampon(longueur), longueur);
+    if (texte)
+        reponse.setAttribute("aria-description", texte);
+    else
+        reponse.removeAttribute("aria-description");
 }
 
 // The key of "²": types it at the caret of the answer box, in place of the
@@ -268,7 +381,10 @@ function Brancher() {
         demarClick: () => Evenement(() => exports.demarClick()),
         validClick: () => Evenement(() => exports.validClick()),
         aideClick: () => Agir("aideClick"),
-        fermClick: () => Agir("fermClick"),
+        fermClick: () => {
+            Agir("fermClick");
+            Retablir();
+        },
         quitClick: () => Agir("quitClick"),
     };
     for (const c of disposition.controles) {
@@ -277,6 +393,12 @@ function Brancher() {
     }
     for (let i = 1; i <= 10; ++i)
         Etiquette(i).addEventListener("click", () => Evenement(() => exports.n0Click(i)));
+    // The group's stop in the tab order follows the focus among its options.
+    document.addEventListener("focusin", Arret);
+    controles.reponse.addEventListener("input", () => {
+        clearTimeout(lecture);
+        lecture = setTimeout(DecrireReponse, pauseLecture);
+    });
 
     // The key of "²" never takes the focus from the answer box, so that a
     // phone's keyboard stays open.
@@ -345,6 +467,8 @@ function Preparer(module) {
     blanc.n0Click(2);
     blanc.validClick();
     blanc.effetTouche(0, 0, 0, 0, 0, 0, 0, 0);
+    blanc.focusApresChoix(1);
+    blanc.reponseParlee(0);
 
     const essai = document.createElement("span");
     essai.className = "invisible";
@@ -355,6 +479,8 @@ function Preparer(module) {
     essai.getBoundingClientRect();
     essai.remove();
 }
+
+const delaiModeDEmploi = 1000; // ms
 
 async function Demarrer() {
     // The module has been compiling and the fonts loading since the page's
@@ -368,6 +494,13 @@ async function Demarrer() {
     controles.demar.focus();
     await Promise.all(chargementPolices);
     document.documentElement.dataset.pret = "";
+    // How to play by keys, said once the browser has said the page is loaded
+    // (a screen reader says nothing of a live region while a page loads).
+    const modeDEmploi = () => setTimeout(() => Annoncer(disposition.modeDEmploi), delaiModeDEmploi);
+    if (document.readyState === "complete")
+        modeDEmploi();
+    else
+        window.addEventListener("load", modeDEmploi, { once: true });
     (window.requestIdleCallback ?? setTimeout)(() => Preparer(module));
 }
 

@@ -1,6 +1,6 @@
-// What assistive technologies find on the page: the term labels as buttons
-// named by their spoken names and described by their keys, the slots named in
-// words, the choices as a group named by the question, the messages as alert
+// What assistive technologies find on the page: the term labels as the
+// options of one list box, named by their spoken names, keys and places, the
+// slots named in words, the choices as a group named by the question, the messages as alert
 // dialogs.
 import assert from "node:assert/strict";
 import { test } from "node:test";
@@ -18,28 +18,26 @@ async function Noeud(selecteur, groupe = false) {
     return { role, name, keyshortcuts };
 }
 
-test("the term labels are buttons with their spoken names and keys", { timeout: delai }, async () => {
+test("the term labels are options with their spoken names, keys and places", { timeout: delai }, async () => {
     // 9x², 4, 12x, 25x², -1, 10x, -30x, -x², -20x, 4x²
     const attendus = [
         "9 x au carré", "4", "12 x", "25 x au carré", "moins 1",
         "10 x", "moins 30 x", "moins x au carré", "moins 20 x", "4 x au carré",
     ];
     for (let i = 1; i <= 10; ++i) {
-        assert.deepEqual(await Noeud(`#n${i - 1}`),
-            { role: "button", name: attendus[i - 1], keyshortcuts: String(i % 10) });
+        assert.deepEqual(await Noeud(`#n${i - 1}`), {
+            role: "option", name: `${attendus[i - 1]}, touche ${i % 10}, ${i} sur 10`, keyshortcuts: String(i % 10),
+        });
     }
 });
 
-test("each term label is described by its key", { timeout: delai }, async () => {
+test("each term label says its key once, in its name and not again in a description", { timeout: delai }, async () => {
     const descriptions = [];
     for (let i = 0; i < 10; ++i) {
         const { description } = await onglet.accessibility.snapshot({ root: await onglet.$(`#n${i}`) });
         descriptions.push(description);
     }
-    assert.deepEqual(descriptions, [
-        "touche 1", "touche 2", "touche 3", "touche 4", "touche 5",
-        "touche 6", "touche 7", "touche 8", "touche 9", "touche 0",
-    ]);
+    assert.deepEqual(descriptions, Array(10).fill(undefined));
 });
 
 test("an empty term label has no node in the tree, is no unnamed button, and still takes a click", { timeout: delai }, async () => {
@@ -81,12 +79,12 @@ test("a message is an alert dialog named by its title, its OK focused", { timeou
     await Fermer(onglet, messages.indiquez);
 });
 
-test("a filled slot is a mathematical expression named in words", { timeout: delai }, async () => {
+test("a filled slot is a term named in words", { timeout: delai }, async () => {
     await DemarrerExemple(onglet);
     await onglet.click("#RB2");
     await onglet.click("#n7"); // -x²
     await onglet.click("#n6"); // -30x
     assert.deepEqual(await Cases(onglet), ["-x²", "-30x", ""]);
-    assert.deepEqual(await Noeud("#s1", true), { role: "math", name: "moins x au carré", keyshortcuts: undefined });
-    assert.deepEqual(await Noeud("#s2", true), { role: "math", name: "moins 30 x", keyshortcuts: undefined });
+    assert.deepEqual(await Noeud("#s1", true), { role: "image", name: "moins x au carré", keyshortcuts: undefined });
+    assert.deepEqual(await Noeud("#s2", true), { role: "image", name: "moins 30 x", keyshortcuts: undefined });
 });

@@ -117,7 +117,7 @@ test("an exercise played through", { timeout: delai }, async (t) => {
         assert.deepEqual((await Visibles(onglet)).sort(),
             ["demar", "quit", "aide", "Label3", "s1", "s2", "s3", "Label2", "reponse", "exposant", "valid"].sort());
         assert.equal(await focus(), "reponse");
-        assert.equal(await onglet.$eval("#annonce", (a) => a.textContent), "Forme factorisée attendue");
+        assert.match(await onglet.$eval("#annonce", (a) => a.textContent), /9 x au carré, 12 x et 4/);
         assert.equal(await onglet.$eval("#message", (d) => d.open), false);
     });
 

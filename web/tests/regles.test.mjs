@@ -88,8 +88,9 @@ test("Tab goes round the controls on show in the layout's order", { timeout: del
     const onglet = await Ouvrir(navigateur);
     assert.deepEqual(await Tour(onglet), ["demar", "aide", "quit", "demar"]);
 
+    // The terms one stop after "3", entered on the first term.
     await DemarrerExemple(onglet);
-    assert.deepEqual(await Tour(onglet), ["demar", "aide", "quit", "RB1-choix", "RB2-choix", "demar"]);
+    assert.deepEqual(await Tour(onglet), ["demar", "aide", "quit", "RB1-choix", "RB2-choix", "n0", "demar"]);
 
     // The answer group on show; the key of "²" is passed over.
     await AccepterExemple(onglet);

@@ -1,0 +1,127 @@
+// What a screen reader receives from the page, as Chromium's accessibility
+// tree gives it: nothing that is off show, the terms as one list box whose
+// options say their term, key and place, the live region's one announcement
+// after each event (held back while a message is open), a message's title and
+// text once each, the focus on a named control after a box or "Fermer", and
+// the answer read with its signs.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { delai, OngletDuFichier } from "./navigateur.mjs";
+import { DemarrerExemple, Fermer, MessageOuvert, messages } from "./outils.mjs";
+
+const onglet = OngletDuFichier();
+
+// The tree as a screen reader walks it: each node's role and name, with its
+// description and its role's description where it has them; tout: every node,
+// an empty group's too.
+async function Arbre(tout = false) {
+    const noeuds = [];
+    (function Parcourir(n) {
+        noeuds.push(n);
+        n.children?.forEach(Parcourir);
+    })(await onglet.accessibility.snapshot({ interestingOnly: !tout }));
+    return noeuds;
+}
+const Noms = async (role) => (await Arbre()).filter((n) => n.role === role).map((n) => n.name);
+const Annonce = () => onglet.$eval("#annonce", (a) => a.textContent);
+const Focus = async () => {
+    const n = (await Arbre()).find((noeud) => noeud.focused);
+    return n && { role: n.role, name: n.name };
+};
+
+// The worked example: 9x², 4, 12x, 25x², -1, 10x, -30x, -x², -20x, 4x².
+const nomsExemple = [
+    "9 x au carré", "4", "12 x", "25 x au carré", "moins 1",
+    "10 x", "moins 30 x", "moins x au carré", "moins 20 x", "4 x au carré",
+];
+const Options = (indices) => indices.map((k, rang) =>
+    `${nomsExemple[k]}, touche ${(k + 1) % 10}, ${rang + 1} sur ${indices.length}`);
+
+test("a round by keys, as a screen reader receives it", { timeout: delai }, async (t) => {
+    await t.test("at load: nothing off show in the tree; how to play by keys in the live region", async () => {
+        const arbre = await Arbre(true);
+        const noms = arbre.map((n) => n.name).join("\n");
+        for (const cache of ["Combien de termes comptez-vous prendre ?", "2", "3", "Valider", "Fermer", "OK", "factorisation"])
+            assert.ok(!arbre.some((n) => n.name === cache), `${cache} in the tree:\n${noms}`);
+        assert.ok(!arbre.some((n) => ["listbox", "option", "radiogroup", "radio", "alertdialog"].includes(n.role)));
+        await onglet.waitForFunction(() => document.getElementById("annonce").textContent !== "");
+        assert.match(await Annonce(), /^Au clavier\W.*Tab/);
+        assert.equal(await onglet.$eval("#annonce", (a) => a.getAttribute("role")), "status");
+    });
+
+    await t.test("\"Démarrer\": the list box of the ten terms, and the list announced once", async () => {
+        await DemarrerExemple(onglet);
+        assert.equal((await Noms("listbox")).length, 1);
+        assert.deepEqual(await Noms("option"), Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9]));
+        const annonce = await Annonce();
+        assert.match(annonce, /^Nouvelle liste\./);
+        // Each term once, in reading order, with its key.
+        let reste = annonce;
+        for (const [k, nom] of nomsExemple.entries()) {
+            const place = reste.search(new RegExp(`Touche ${(k + 1) % 10}\\W+${nom}\\.`));
+            assert.ok(place >= 0, `${nom} in ${annonce}`);
+            reste = reste.slice(place + 1);
+        }
+        // The focus stays on "Démarrer", and Tab from "3" enters the list on its first term.
+        assert.deepEqual(await Focus(), { role: "button", name: "Démarrer" });
+        await onglet.focus("#RB2-choix");
+        await onglet.keyboard.press("Tab");
+        assert.deepEqual(await Focus(), { role: "option", name: Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9])[0] });
+        await onglet.keyboard.press("End");
+        assert.deepEqual(await Focus(), { role: "option", name: Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9])[9] });
+        await onglet.keyboard.press("Home");
+    });
+
+    await t.test("Space on a term picks it: the pick said, the next term focused with its new place", async () => {
+        await onglet.click("#RB2"); // "3"
+        await onglet.focus("#n0");
+        await onglet.keyboard.press(" ");
+        assert.equal(await Annonce(), "9 x au carré pris, 1 sur 3");
+        assert.deepEqual(await Noms("option"), Options([1, 2, 3, 4, 5, 6, 7, 8, 9]));
+        assert.deepEqual(await Focus(), { role: "option", name: Options([1, 2, 3, 4, 5, 6, 7, 8, 9])[0] });
+        // The slot says its term in words.
+        const caseRemplie = (await Arbre()).find((n) => n.role === "image" && n.name === "9 x au carré");
+        assert.equal(caseRemplie?.roledescription, "terme");
+    });
+
+    await t.test("a refusal: said by its box alone, then the terms back once it is closed", async () => {
+        await onglet.keyboard.press("5"); // -1
+        await onglet.keyboard.press("7"); // -30x: the signs are refused
+        assert.equal((await MessageOuvert(onglet)).texte, messages.signes);
+        // The box named by its title and described by its text, each once in
+        // the tree, no form around its button; nothing announced behind it.
+        const arbre = await Arbre();
+        const boite = arbre.find((n) => n.role === "alertdialog");
+        assert.deepEqual([boite.name, boite.description], ["factorisation", messages.signes]);
+        assert.deepEqual(arbre.filter((n) => [messages.signes, "factorisation"].includes(n.name)), [boite]);
+        assert.ok(!arbre.some((n) => n.role === "form"));
+        assert.equal(await Annonce(), "");
+        await Fermer(onglet, messages.signes, "Enter");
+        assert.match(await Annonce(), /^Termes remis dans la liste\..*9 x au carré.*moins 1.*moins 30 x/);
+        assert.deepEqual(await Noms("option"), Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9]));
+        // The focus on the term that had it, back on show.
+        assert.deepEqual(await Focus(), { role: "option", name: Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9])[1] });
+    });
+
+    await t.test("an acceptance: the group in words; the answer read with its signs", async () => {
+        for (const touche of ["1", "3", "2"]) // 9x², 12x, 4
+            await onglet.keyboard.press(touche);
+        assert.match(await Annonce(), /9 x au carré, 12 x et 4/);
+        assert.deepEqual(await Noms("listbox"), []);
+        assert.deepEqual(await Noms("option"), []);
+        await onglet.keyboard.type("(11x-9)²");
+        await onglet.waitForFunction(() => document.getElementById("reponse").hasAttribute("aria-description"));
+        const boite = (await Arbre()).find((n) => n.focused);
+        assert.equal(boite.description, "parenthèse, 11 x moins 9, parenthèse, au carré");
+    });
+
+    await t.test("after a box and after \"Fermer\", the focus on a named control", async () => {
+        await onglet.click("#valid");
+        await Fermer(onglet, messages.modifiez, "Enter");
+        assert.deepEqual(await Focus(), { role: "button", name: "Valider" });
+        await onglet.click("#aide");
+        await onglet.focus("#ferm");
+        await onglet.keyboard.press(" ");
+        assert.deepEqual(await Focus(), { role: "button", name: "Explication" });
+    });
+});
