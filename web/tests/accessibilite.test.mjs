@@ -4,10 +4,12 @@
 // dialogs.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { delai, OngletDuFichier, Ouvrir } from "./navigateur.mjs";
+import { delai, Manque, OngletDuFichier, Ouvrir } from "./navigateur.mjs";
 import { Cases, DemarrerExemple, Fermer, messages } from "./outils.mjs";
 
 const onglet = OngletDuFichier({ preparer: DemarrerExemple });
+// Every test reads the accessibility tree.
+const arbre = { timeout: delai, skip: Manque("arbre") };
 
 // The node of an element; a group's or a slot's node is kept even where the
 // tree would pass over it for its children.
@@ -18,7 +20,7 @@ async function Noeud(selecteur, groupe = false) {
     return { role, name, keyshortcuts };
 }
 
-test("the term labels are options with their spoken names, keys and places", { timeout: delai }, async () => {
+test("the term labels are options with their spoken names, keys and places", arbre, async () => {
     // 9x², 4, 12x, 25x², -1, 10x, -30x, -x², -20x, 4x²
     const attendus = [
         "9 x au carré", "4", "12 x", "25 x au carré", "moins 1",
@@ -31,7 +33,7 @@ test("the term labels are options with their spoken names, keys and places", { t
     }
 });
 
-test("each term label says its key once, in its name and not again in a description", { timeout: delai }, async () => {
+test("each term label says its key once, in its name and not again in a description", arbre, async () => {
     const descriptions = [];
     for (let i = 0; i < 10; ++i) {
         const { description } = await onglet.accessibility.snapshot({ root: await onglet.$(`#n${i}`) });
@@ -40,7 +42,7 @@ test("each term label says its key once, in its name and not again in a descript
     assert.deepEqual(descriptions, Array(10).fill(undefined));
 });
 
-test("an empty term label has no node in the tree, is no unnamed button, and still takes a click", { timeout: delai }, async () => {
+test("an empty term label has no node in the tree, is no unnamed button, and still takes a click", arbre, async () => {
     // A tab of its own, before any list, closed whatever comes so that the
     // file's tab is in front again.
     const vierge = await Ouvrir(onglet.browser());
@@ -65,13 +67,13 @@ test("an empty term label has no node in the tree, is no unnamed button, and sti
     }
 });
 
-test("the choices are a radio group named by the question", { timeout: delai }, async () => {
+test("the choices are a radio group named by the question", arbre, async () => {
     assert.deepEqual(await Noeud("[role=radiogroup]", true),
         { role: "radiogroup", name: "Combien de termes comptez-vous prendre ?", keyshortcuts: undefined });
     assert.deepEqual(await Noeud("#RB1-choix"), { role: "radio", name: "2", keyshortcuts: undefined });
 });
 
-test("a message is an alert dialog named by its title, its OK focused", { timeout: delai }, async () => {
+test("a message is an alert dialog named by its title, its OK focused", arbre, async () => {
     await onglet.click("#n0");
     assert.deepEqual(await Noeud("#message"),
         { role: "alertdialog", name: "factorisation", keyshortcuts: undefined });
@@ -79,7 +81,7 @@ test("a message is an alert dialog named by its title, its OK focused", { timeou
     await Fermer(onglet, messages.indiquez);
 });
 
-test("a filled slot is a term named in words", { timeout: delai }, async () => {
+test("a filled slot is a term named in words", arbre, async () => {
     await DemarrerExemple(onglet);
     await onglet.click("#RB2");
     await onglet.click("#n7"); // -x²

@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
-import { cheminPage, delai, NavigateurDuFichier, Ouvrir } from "./navigateur.mjs";
+import { cheminPage, delai, Manque, NavigateurDuFichier, Ouvrir } from "./navigateur.mjs";
 import { Fermer, messages, MessageOuvert, Textes } from "./outils.mjs";
 
 const navigateur = NavigateurDuFichier();
@@ -43,7 +43,7 @@ before(async () => {
 after(() => serveur?.close());
 const hote = () => `127.0.0.1:${serveur.address().port}`;
 
-test("a copy on a stick, with the network cut, plays and keeps to itself", { timeout: delai }, async () => {
+test("a copy on a stick, with the network cut, plays and keeps to itself", { timeout: delai, skip: Manque("reseau") }, async (t) => {
     // Another file name gives the message boxes another title, by the same
     // rule as the program file's name.
     const copie = join(cle, "QUADRAMO.Exercice.html");
@@ -65,11 +65,17 @@ test("a copy on a stick, with the network cut, plays and keeps to itself", { tim
 
     const polices = await onglet.evaluate(async () => {
         await document.fonts.ready;
-        return [...document.fonts].map((f) => `${f.family} ${f.style} ${f.status}`).sort();
+        // Firefox gives a family in quotes.
+        return [...document.fonts].map((f) => `${f.family.replaceAll('"', "")} ${f.style} ${f.status}`).sort();
     });
     assert.deepEqual(polices, ["Comic Neue normal loaded", "Factorisation Serif italic loaded"]);
 
-    assert.deepEqual(demandes.filter((url) => !url.startsWith("data:")), [adresse]);
+    // No request but for the file itself and the data it holds; the load of
+    // the file seen among them, so that the listener is known to hear.
+    assert.deepEqual(demandes.filter((url) => !url.startsWith("data:") && url !== adresse), []);
+    await t.test("the file's own load seen", { skip: Manque("fichiers") }, () => {
+        assert.deepEqual(demandes.filter((url) => url === adresse), [adresse]);
+    });
     const stocke = await onglet.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]);
     assert.deepEqual(stocke, [0, 0, ""]);
 });

@@ -6,7 +6,7 @@
 // the answer read with its signs.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { delai, OngletDuFichier } from "./navigateur.mjs";
+import { delai, Manque, OngletDuFichier } from "./navigateur.mjs";
 import { DemarrerExemple, Fermer, MessageOuvert, messages } from "./outils.mjs";
 
 const onglet = OngletDuFichier();
@@ -37,7 +37,7 @@ const nomsExemple = [
 const Options = (indices) => indices.map((k, rang) =>
     `${nomsExemple[k]}, touche ${(k + 1) % 10}, ${rang + 1} sur ${indices.length}`);
 
-test("a round by keys, as a screen reader receives it", { timeout: delai }, async (t) => {
+test("a round by keys, as a screen reader receives it", { timeout: delai, skip: Manque("arbre") }, async (t) => {
     await t.test("at load: nothing off show in the tree; how to play by keys in the live region", async () => {
         const arbre = await Arbre(true);
         const noms = arbre.map((n) => n.name).join("\n");

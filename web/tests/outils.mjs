@@ -1,6 +1,7 @@
 // What the page tests share: reading the controls, replaying the worked
 // example of the generator, and the message box.
 import assert from "node:assert/strict";
+import { moteur } from "./navigateur.mjs";
 
 // The draws of the worked example of the generator, which give the list below.
 export const tiragesExemple = [
@@ -34,6 +35,13 @@ export async function AccepterExemple(onglet) {
     for (const terme of ["#n0", "#n2", "#n1"])
         await onglet.click(terme);
 }
+
+// A text inserted at once at the caret, as an input method or a paste inserts
+// it: puppeteer's one insertion where its driver sends more than a character
+// at a time, the editing command that inserts text elsewhere (Firefox).
+export const Inserer = (onglet, texte) => moteur === "firefox"
+    ? onglet.evaluate((texte) => document.execCommand("insertText", false, texte), texte)
+    : onglet.keyboard.sendCharacter(texte);
 
 export const Textes = (onglet) =>
     onglet.$$eval("#n0, #n1, #n2, #n3, #n4, #n5, #n6, #n7, #n8, #n9", (l) => l.map((e) => e.textContent));

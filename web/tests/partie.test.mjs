@@ -18,8 +18,8 @@ const termeBienForme = /^-?(?:[1-9]\d*|(?:[2-9]|[1-9]\d+)?x²?)$/;
 test("an exercise played through", { timeout: delai }, async (t) => {
     await t.test("at start: the buttons, the caption, empty slots and empty term labels", async () => {
         // Once the page has had a moment to prepare the first gestures, of
-        // which nothing shows.
-        await onglet.evaluate(() => new Promise((fin) => requestIdleCallback(fin)));
+        // which nothing shows (after a timer where the engine has no idle callbacks).
+        await onglet.evaluate(() => new Promise((fin) => (window.requestIdleCallback ?? setTimeout)(fin)));
         assert.deepEqual((await Visibles(onglet)).sort(), [...auDepart].sort());
         assert.deepEqual(await Textes(onglet), Array(10).fill(""));
         assert.equal(await onglet.title(), "QUADRAMO");
@@ -127,7 +127,7 @@ test("an exercise played through", { timeout: delai }, async (t) => {
         await Fermer(onglet, messages.modifiez, "Enter");
         assert.equal(await onglet.$eval("#reponse", (r) => r.value), "(3x+2)^2");
 
-        await onglet.click("#reponse", { clickCount: 3 });
+        await onglet.click("#reponse", { count: 3 });
         await onglet.keyboard.type("(2+3x)²");
         await onglet.click("#valid");
         await Fermer(onglet, messages.bravo);
@@ -143,6 +143,9 @@ test("an exercise played through", { timeout: delai }, async (t) => {
     });
 
     await t.test("\"Quitter\" ends the exercise", async () => {
+        // A page before it in the tab's history, as when the page is opened
+        // from a link: no engine lets the page close the tab.
+        await onglet.evaluate(() => history.pushState(null, ""));
         const erreurs = [];
         onglet.on("pageerror", (erreur) => erreurs.push(erreur));
         await onglet.click("#quit");

@@ -2,27 +2,13 @@
 // picks, by its place on any keyboard, and the order Tab follows.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { delai, NavigateurDuFichier, Ouvrir } from "./navigateur.mjs";
+import { delai, Manque, NavigateurDuFichier, Ouvrir, ToucheAzerty } from "./navigateur.mjs";
 import { AccepterExemple, Cases, DemarrerExemple } from "./outils.mjs";
 
 const navigateur = NavigateurDuFichier();
 
 const focus = (onglet) => onglet.evaluate(() => document.activeElement.id);
 const messageOuvert = (onglet) => onglet.$eval("dialog#message", (d) => d.open);
-
-// A key pressed with no Shift: the character it types and its place on the
-// keyboard, as a French keyboard gives them.
-async function Touche(onglet, caractere, place, codeWindows) {
-    const cdp = await onglet.createCDPSession();
-    const touche = {
-        key: caractere, code: place, windowsVirtualKeyCode: codeWindows,
-        location: place.startsWith("Numpad") ? 3 : 0,
-    };
-    await cdp.send("Input.dispatchKeyEvent",
-        { type: "keyDown", ...touche, text: caractere, unmodifiedText: caractere });
-    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...touche });
-    await cdp.detach();
-}
 
 test("a term's key picks it once, a second press picks nothing, none with Ctrl, Alt or Meta", { timeout: delai }, async () => {
     const onglet = await Ouvrir(navigateur);
@@ -41,7 +27,8 @@ test("a term's key picks it once, a second press picks nothing, none with Ctrl, 
     await onglet.close();
 });
 
-test("the keys of the terms by their place on an AZERTY keyboard, not in a text box", { timeout: delai }, async () => {
+test("the keys of the terms by their place on an AZERTY keyboard, not in a text box",
+    { timeout: delai, skip: Manque("places") }, async () => {
     const onglet = await Ouvrir(navigateur);
     const cas = [
         ["&", "Digit1", 49, "9x²"],
@@ -52,7 +39,7 @@ test("the keys of the terms by their place on an AZERTY keyboard, not in a text 
     for (const [caractere, place, codeWindows, terme] of cas) {
         await DemarrerExemple(onglet);
         await onglet.click("#RB2");
-        await Touche(onglet, caractere, place, codeWindows);
+        await ToucheAzerty(onglet, caractere, place, codeWindows);
         assert.deepEqual(await Cases(onglet), [terme, "", ""], place);
     }
 
@@ -62,38 +49,45 @@ test("the keys of the terms by their place on an AZERTY keyboard, not in a text 
     for (const touche of ["1", "3", "2"])
         await onglet.keyboard.press(touche);
     assert.equal(await focus(onglet), "reponse");
-    await Touche(onglet, "&", "Digit1", 49);
+    await ToucheAzerty(onglet, "&", "Digit1", 49);
     assert.equal(await onglet.$eval("#reponse", (r) => r.value), "&");
     assert.deepEqual(await Cases(onglet), ["9x²", "12x", "4"]);
     assert.equal(await messageOuvert(onglet), false);
     await onglet.close();
 });
 
-// From "Démarrer", Tab round the controls on show and back to it. The focus
-// leaves the page once on the way, for the browser's own controls.
-async function Tour(onglet) {
+// From "Démarrer", in a tab of its own brought to a state by `preparer`, Tab
+// through the controls on show until the focus leaves the page for the
+// browser's own controls, or comes back to "Démarrer" where the engine keeps
+// it within the page. A group of radio buttons is one stop, "choix": WebKit
+// stops on the group once, as Safari does, where the other engines stop on
+// each of its buttons.
+async function Tour(preparer) {
+    const onglet = await Ouvrir(navigateur);
+    await preparer?.(onglet);
     await onglet.focus("#demar");
     const tour = ["demar"];
-    do {
+    for (let k = 0; k < 12; ++k) {
         await onglet.keyboard.press("Tab");
-        const id = await onglet.evaluate(() =>
-            document.activeElement === document.body ? null : document.activeElement.id);
-        if (id !== null)
+        const id = await onglet.evaluate(() => {
+            const e = document.activeElement;
+            if (!document.hasFocus() || e === document.body)
+                return null;
+            return e.type === "radio" ? "choix" : e.id;
+        });
+        if (id === null || id === "demar")
+            break;
+        if (id !== tour.at(-1))
             tour.push(id);
-    } while (tour.at(-1) !== "demar" && tour.length < 12);
+    }
+    await onglet.close();
     return tour;
 }
 
 test("Tab goes round the controls on show in the layout's order", { timeout: delai }, async () => {
-    const onglet = await Ouvrir(navigateur);
-    assert.deepEqual(await Tour(onglet), ["demar", "aide", "quit", "demar"]);
-
+    assert.deepEqual(await Tour(), ["demar", "aide", "quit"]);
     // The terms one stop after "3", entered on the first term.
-    await DemarrerExemple(onglet);
-    assert.deepEqual(await Tour(onglet), ["demar", "aide", "quit", "RB1-choix", "RB2-choix", "n0", "demar"]);
-
+    assert.deepEqual(await Tour(DemarrerExemple), ["demar", "aide", "quit", "choix", "n0"]);
     // The answer group on show; the key of "²" is passed over.
-    await AccepterExemple(onglet);
-    assert.deepEqual(await Tour(onglet), ["demar", "aide", "reponse", "valid", "quit", "demar"]);
-    await onglet.close();
+    assert.deepEqual(await Tour(AccepterExemple), ["demar", "aide", "reponse", "valid", "quit"]);
 });

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { delai, OngletDuFichier } from "./navigateur.mjs";
-import { AccepterExemple, Fermer, MessageOuvert, messages } from "./outils.mjs";
+import { AccepterExemple, Fermer, Inserer, MessageOuvert, messages } from "./outils.mjs";
 
 // (3x+2)² or (2+3x)² awaited.
 const onglet = OngletDuFichier({ preparer: AccepterExemple });
@@ -14,7 +14,7 @@ async function Repondre(texte) {
         r.focus();
     });
     // Typed as an input method or a paste inserts it: one insertion of the whole text.
-    await onglet.keyboard.sendCharacter(texte);
+    await Inserer(onglet, texte);
     await onglet.click("#valid");
 }
 
@@ -46,7 +46,7 @@ test("a paste of a megabyte is cut to the bound, refused, and the page goes on",
     await onglet.click("#aide");
     await onglet.$eval("#Memo", (m) => m.setSelectionRange(m.value.length, m.value.length));
     await onglet.focus("#Memo");
-    await onglet.keyboard.sendCharacter("x".repeat(1024 * 1024));
+    await Inserer(onglet, "x".repeat(1024 * 1024));
     const memo = await onglet.$eval("#Memo", (m) => m.value);
     assert.ok(memo.startsWith("Cliquez sur Démarrer pour commencer.\n"));
     assert.equal(memo.length, longueurMaximale);

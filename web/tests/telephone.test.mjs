@@ -4,7 +4,7 @@
 // changes.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { adressePage, delai, Lancer } from "./navigateur.mjs";
+import { adressePage, delai, Lancer, Manque } from "./navigateur.mjs";
 import { Cases, Fermer, Imposer, MessageOuvert, messages, Textes } from "./outils.mjs";
 
 const portrait = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -122,7 +122,7 @@ async function FermerDuDoigt(onglet, texte) {
     });
 }
 
-test("an exercise played with taps alone on a phone", { timeout: delai }, async () => {
+test("an exercise played with taps alone on a phone", { timeout: delai, skip: Manque("tactile") }, async () => {
     const onglet = await OuvrirSur(portrait);
     await Imposer(onglet);
     await Appuyer(onglet, "#demar");
@@ -246,10 +246,12 @@ test("turning the phone or changing the zoom loses nothing", { timeout: delai },
     }
 });
 
-test("\"Quitter\" in a tab the browser keeps open leaves one line in the window's font", { timeout: delai }, async () => {
-    // A tab the page did not open, with a page before it in its history: the
-    // browser does not let the page close it.
+test("\"Quitter\" in a tab the browser keeps open leaves one line in the window's font", { timeout: delai }, async (t) => {
+    // A tab the page did not open, with a page before it in its history (an
+    // entry of its own, where the engine counts no blank page before the
+    // page): the browser does not let the page close it.
     const onglet = await OuvrirSur(petit);
+    await onglet.evaluate(() => history.pushState(null, ""));
     await Appuyer(onglet, "#quit");
     assert.ok(!onglet.isClosed());
     const { texteFin, corps, largeur } = await onglet.evaluate(() => ({
@@ -260,13 +262,14 @@ test("\"Quitter\" in a tab the browser keeps open leaves one line in the window'
     assert.equal(texteFin, "L’exercice est terminé : vous pouvez fermer cet onglet.");
     assert.deepEqual(corps, [["p", texteFin]]);
     assert.ok(largeur <= onglet.viewport().width);
-    // The font its glyphs are drawn from.
-    const cdp = await onglet.createCDPSession();
-    await cdp.send("DOM.enable");
-    await cdp.send("CSS.enable");
-    const { root } = await cdp.send("DOM.getDocument");
-    const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector: "body > p" });
-    const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
-    assert.deepEqual(fonts.map((f) => f.familyName), ["Comic Neue"]);
+    await t.test("its glyphs drawn from Comic Neue", { skip: Manque("polices") }, async () => {
+        const cdp = await onglet.createCDPSession();
+        await cdp.send("DOM.enable");
+        await cdp.send("CSS.enable");
+        const { root } = await cdp.send("DOM.getDocument");
+        const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector: "body > p" });
+        const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+        assert.deepEqual(fonts.map((f) => f.familyName), ["Comic Neue"]);
+    });
     await onglet.close();
 });
