@@ -22,13 +22,13 @@ build:
 run: build
 	$(PROGRAMME)
 
-# The program, its tests and the page in one build, then every test.
+# The program, its tests and the page in one build, then every test, the
+# page's in its three engines included.
 test:
 	$(DEPENDANCES) test
 	$(CONFIGURER) -DBUILD_TESTING=ON -DFACTORISATION_PAGE=ON
 	cmake --build $(BUILD) --parallel $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure --parallel 2
-	PAGE_FACTORISATION=$(abspath $(BUILD))/factorisation.html node --test web/tests/*.test.mjs
 
 # The exercise as one self-contained web page, $(WEB)/factorisation.html; needs no Qt.
 web:
@@ -75,7 +75,7 @@ bench-construire:
 	cmake --build $(BUILD)-bench --parallel $(JOBS)
 
 # The page's size and its time to the first list, against a floor page, in
-# Chromium and in Firefox ESR.
+# Chromium, Firefox ESR and WebKitGTK.
 bench-web: web
 	$(DEPENDANCES) bench-web
 	node bench/page.mjs $(abspath $(WEB))/factorisation.html

@@ -39,6 +39,10 @@ page=("${construction[@]}" "${polices[@]}" python3-brotli
       clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
 # Chromium, which the page's tests and benchmark drive.
 navigateur=(chromium)
+# The page's two other engines, for its tests and its benchmark alone: Firefox
+# ESR, and WebKitGTK through its WebDriver on a virtual X server, whose
+# keyboard layout setxkbmap sets.
+moteurs=(firefox-esr webkit2gtk-driver xvfb x11-xkb-utils)
 # The tests of the program: GoogleTest (no GoogleMock), Qt Test, Qt's private
 # part (through which a test says that an assistive technology listens), and the
 # checks of the desktop entry and the AppStream file.
@@ -52,7 +56,7 @@ case ${1:-} in
     navigateur) paquets=("${navigateur[@]}"); modules_web=true ;;
     # Everything the program, its package and its page are tested with; lintian
     # checks the package.
-    test) paquets=("${paquet[@]}" "${page[@]}" "${navigateur[@]}" "${tests[@]}" lintian)
+    test) paquets=("${paquet[@]}" "${page[@]}" "${navigateur[@]}" "${moteurs[@]}" "${tests[@]}" lintian)
           modules_web=true ;;
     # The same tests built with GCC's sanitizers, which come with g++.
     check) paquets=("${programme[@]}" "${tests[@]}") ;;
@@ -61,8 +65,8 @@ case ${1:-} in
     # Google Benchmark; the start-up measured on a virtual X server, with the
     # DAMAGE extension telling when the window is first drawn.
     bench) paquets=("${programme[@]}" libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev) ;;
-    # The page's figure is taken in Firefox ESR too, which only this command uses.
-    bench-web) paquets=("${navigateur[@]}" firefox-esr); modules_web=true ;;
+    # The page's figure is taken in each engine.
+    bench-web) paquets=("${navigateur[@]}" "${moteurs[@]}"); modules_web=true ;;
     *) echo "usage: $0 [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench|bench-web" >&2; exit 2 ;;
 esac
 # Node.js builds the page and runs its tests; any node already on the machine will do.
