@@ -228,12 +228,27 @@ function FermerMessage() {
     while (enAttente.length > 0 && !messageOuvert)
         enAttente.shift()();
     Retablir();
-    // The control that has the focus again, in view whatever the page's scroll.
-    if (!messageOuvert && document.activeElement !== document.body)
-        document.activeElement?.scrollIntoView({ block: "nearest", inline: "nearest" });
-    // Whether the page has caught up with the game logic, for whoever watches it.
-    document.documentElement.toggleAttribute("data-en-attente", messageOuvert);
+    if (messageOuvert) {
+        document.documentElement.toggleAttribute("data-en-attente", true);
+        return;
+    }
+    // A screen reader may say nothing of the focus that the browser gives back
+    // as the box closes, and leave the keys to itself: the focus is handed back
+    // again a moment later, which it says, going back to the page's keys.
+    const actif = document.activeElement;
+    if (actif !== document.body)
+        actif.blur();
+    setTimeout(() => {
+        if (actif !== document.body && document.activeElement === document.body && !boite.open)
+            actif.focus({ preventScroll: true });
+        // The control that has the focus again, in view whatever the page's scroll.
+        if (document.activeElement !== document.body)
+            document.activeElement.scrollIntoView({ block: "nearest", inline: "nearest" });
+        // Whether the page has caught up with the game logic, for whoever watches it.
+        document.documentElement.toggleAttribute("data-en-attente", messageOuvert);
+    }, delaiRetour);
 }
+const delaiRetour = 50; // ms
 
 function Montrer(noms, visible) {
     for (const nom of noms)
