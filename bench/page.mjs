@@ -1,11 +1,13 @@
 // The web page's size, and its time from navigation to the first list on show
 // after a click on "Démarrer", against a floor: a page that loads only the same
-// fonts and shows one line of text in each. In Chromium and in Firefox ESR, each
-// browser against its own floor. A round measures the floor and the page back
-// to back, each in a fresh browser context, the one or the other first in turn;
-// the figure is the median of the rounds' ratios, so that a machine that slows
-// down or speeds up between rounds moves both sides of a ratio alike. Not a test.
-//   node bench/page.mjs build-web/factorisation.html [ROUNDS [chromium,firefox]]
+// fonts and shows one line of text in each. In Chromium, Firefox ESR and
+// WebKitGTK, each browser against its own floor. A round measures the floor
+// and the page back to back, each in a fresh browser context, the one or the
+// other first in turn; the figure is the median of the rounds' ratios, so that
+// a machine that slows down or speeds up between rounds moves both sides of a
+// ratio alike. Firefox and WebKitGTK give their times to the millisecond. Not
+// a test.
+//   node bench/page.mjs build-web/factorisation.html [ROUNDS [chromium,firefox,webkit]]
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -14,7 +16,7 @@ import { Lancer } from "../web/tests/navigateur.mjs";
 
 const chemin = resolve(process.argv[2] ?? "build-web/factorisation.html");
 const tours = Number(process.argv[3] ?? 100);
-const navigateurs = (process.argv[4] ?? "chromium,firefox").split(",");
+const navigateurs = (process.argv[4] ?? "chromium,firefox,webkit").split(",");
 const echauffement = 3; // rounds that warm the browser up, not counted
 const page = readFileSync(chemin, "utf8");
 const wasm = Buffer.from(page.match(/const moduleBase64 = "([^"]*)"/)[1], "base64");
@@ -49,42 +51,51 @@ async function Plancher(onglet) {
 const ApresDessin = () => new Promise((fin) =>
     requestAnimationFrame(() => setTimeout(fin, 50 + Math.random() * 1000 / 60)));
 
+// What the page is timed by, run before its own scripts.
+function Instrumenter() {
+    const attente = () => {
+        let fait;
+        const promesse = new Promise((f) => { fait = f; });
+        return { promesse, fait };
+    };
+    const pret = attente(), liste = attente(), boite = attente();
+    let clic;
+    window.mesure = { pret: pret.promesse, liste: liste.promesse, boite: boite.promesse };
+    // Painted: the frame after the change, once the fonts are loaded.
+    const peint = (fait) => document.fonts.ready.then(() => requestAnimationFrame(() => fait(performance.now())));
+    new MutationObserver((_, observateur) => {
+        if (!document.documentElement?.hasAttribute("data-pret"))
+            return;
+        observateur.disconnect();
+        pret.fait(performance.now());
+        new MutationObserver((_, observateur) => {
+            observateur.disconnect();
+            peint(liste.fait);
+        }).observe(document.getElementById("n9"), { childList: true, subtree: true });
+        new MutationObserver((_, observateur) => {
+            observateur.disconnect();
+            peint(boite.fait);
+        }).observe(document.getElementById("message"), { attributes: true, attributeFilter: ["open"] });
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-pret"] });
+    addEventListener("click", (evenement) => { clic = evenement.timeStamp; }, true);
+    window.mesure.clic = () => clic;
+}
+
+// WebDriver classic runs no script of its client's before the page's own: in
+// WebKitGTK, the same script is written at the head of a copy of the page.
+const exerciceInstrumente = join(dossier, "factorisation.html");
+writeFileSync(exerciceInstrumente, page.replace("<head>", `<head><script>(${Instrumenter})();</script>`));
+
 // Milliseconds from navigation until the first list is painted with its fonts,
 // counting the page's own time only: until it is ready, then from the click on
 // "Démarrer" to the list painted, without the time the driver takes to click.
 // Then a click on a term with no number of terms ticked, and the time until
 // its message box is painted: the first "Démarrer" and the first box pay for
 // whatever the page leaves until it needs it.
-async function Exercice(onglet) {
-    await onglet.evaluateOnNewDocument(() => {
-        const attente = () => {
-            let fait;
-            const promesse = new Promise((f) => { fait = f; });
-            return { promesse, fait };
-        };
-        const pret = attente(), liste = attente(), boite = attente();
-        let clic;
-        window.mesure = { pret: pret.promesse, liste: liste.promesse, boite: boite.promesse };
-        // Painted: the frame after the change, once the fonts are loaded.
-        const peint = (fait) => document.fonts.ready.then(() => requestAnimationFrame(() => fait(performance.now())));
-        new MutationObserver((_, observateur) => {
-            if (!document.documentElement?.hasAttribute("data-pret"))
-                return;
-            observateur.disconnect();
-            pret.fait(performance.now());
-            new MutationObserver((_, observateur) => {
-                observateur.disconnect();
-                peint(liste.fait);
-            }).observe(document.getElementById("n9"), { childList: true, subtree: true });
-            new MutationObserver((_, observateur) => {
-                observateur.disconnect();
-                peint(boite.fait);
-            }).observe(document.getElementById("message"), { attributes: true, attributeFilter: ["open"] });
-        }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-pret"] });
-        addEventListener("click", (evenement) => { clic = evenement.timeStamp; }, true);
-        window.mesure.clic = () => clic;
-    });
-    await onglet.goto(pathToFileURL(chemin).href);
+async function Exercice(onglet, quel) {
+    if (quel !== "webkit")
+        await onglet.evaluateOnNewDocument(Instrumenter);
+    await onglet.goto(pathToFileURL(quel === "webkit" ? exerciceInstrumente : chemin).href);
     const pret = await onglet.evaluate(() => window.mesure.pret);
     await onglet.evaluate(ApresDessin);
     await onglet.click("#demar");
@@ -97,12 +108,22 @@ async function Exercice(onglet) {
 
 // One measure in a fresh browser context, in a tab as large as a small
 // screen. The driver follows neither the network nor the page's issues.
-async function Mesurer(navigateur, mesurer) {
+// WebKitGTK's driver has no browser contexts: a window of its own, closed after.
+async function Mesurer(navigateur, mesurer, quel) {
+    if (quel === "webkit") {
+        const onglet = await navigateur.newPage();
+        try {
+            await onglet.setViewport(ecran);
+            return await mesurer(onglet, quel);
+        } finally {
+            await onglet.close();
+        }
+    }
     const contexte = await navigateur.createBrowserContext();
     try {
         const onglet = await contexte.newPage();
         await onglet.setViewport(ecran);
-        return await mesurer(onglet);
+        return await mesurer(onglet, quel);
     } finally {
         await contexte.close();
     }
@@ -120,16 +141,19 @@ function quantile(valeurs, q) {
 // The rounds in one browser: each round's ratio, and each side's times.
 async function Rounds(quel) {
     const navigateur = await Lancer(quel, { networkEnabled: false, issuesEnabled: false });
+    // WebKitGTK's first window stays open all along, each measure in a new one.
+    if (quel === "webkit")
+        await navigateur.newPage();
     try {
         const mesures = { rapport: [], plancher: [], exercice: [], pret: [], liste: [], boite: [] };
         for (let tour = 0; tour < echauffement + tours; ++tour) {
             let plancherMs, exercice;
             if (tour % 2 === 0) {
-                plancherMs = await Mesurer(navigateur, Plancher);
-                exercice = await Mesurer(navigateur, Exercice);
+                plancherMs = await Mesurer(navigateur, Plancher, quel);
+                exercice = await Mesurer(navigateur, Exercice, quel);
             } else {
-                exercice = await Mesurer(navigateur, Exercice);
-                plancherMs = await Mesurer(navigateur, Plancher);
+                exercice = await Mesurer(navigateur, Exercice, quel);
+                plancherMs = await Mesurer(navigateur, Plancher, quel);
             }
             if (tour < echauffement)
                 continue;
