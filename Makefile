@@ -23,12 +23,14 @@ run: build
 	$(PROGRAMME)
 
 # The program, its tests and the page in one build, then every test, the
-# page's in its three engines included.
+# page's in its three engines included; then each page test that an engine
+# skipped, with the reason (ctest shows its file as skipped).
 test:
 	$(DEPENDANCES) test
 	$(CONFIGURER) -DBUILD_TESTING=ON -DFACTORISATION_PAGE=ON
 	cmake --build $(BUILD) --parallel $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure --parallel 2
+	@grep -h '^skipped in ' $(BUILD)/Testing/Temporary/LastTest.log || true
 
 # The exercise as one self-contained web page, $(WEB)/factorisation.html; needs no Qt.
 web:
