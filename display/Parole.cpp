@@ -63,7 +63,7 @@ std::string TermesEtTouches(const TextesTermes& textes, unsigned bits) {
     std::string liste;
     for (std::uint8_t i = 1; i <= 10; ++i) {
         if ((bits >> i & 1U) != 0 && !textes[i].empty())
-            liste += std::string(" Touche ") + ToucheTerme(i) + " : " + NomParle(textes[i]) + '.';
+            liste += std::string(" Touche ") + ToucheTerme(i) + ", " + NomParle(textes[i]) + '.';
     }
     return liste;
 }
@@ -72,7 +72,7 @@ std::string TermesEtTouches(const TextesTermes& textes, unsigned bits) {
 
 std::string AnnonceListe(const TextesTermes& textes, Termes termes) {
     return "Nouvelle liste." + TermesEtTouches(textes, termes.affiches & termes.ecrits) +
-           " Cochez 2 ou 3, puis prenez les termes par leur touche ; Tab m\xE8ne aussi aux "
+           " Cochez 2 ou 3, puis prenez les termes par leur touche. Tab m\xE8ne aussi aux "
            "termes.";
 }
 
@@ -101,7 +101,7 @@ std::string AnnonceAcceptation(const TextesCases& cases) {
         groupe += NomParle(cases[k]);
         ++dits;
     }
-    return "Groupe accept\xE9 : " + groupe +
+    return "Groupe accept\xE9 avec " + groupe +
            ". \xC9"
            "crivez sa forme factoris\xE9"
            "e, puis appuyez sur Valider.";
@@ -215,13 +215,13 @@ std::string ReponseParlee(std::string_view reponse) {
 
 std::string ModeDEmploiClavier(bool toucheExposant) {
     std::string mode =
-        "Au clavier : D\xE9marrer affiche dix termes. Cochez 2 ou 3 selon le nombre de termes "
+        "Au clavier, D\xE9marrer affiche dix termes. Cochez 2 ou 3 selon le nombre de termes "
         "\xE0 prendre. Les touches 1 \xE0 9 et 0 prennent les termes 1 \xE0 10. Tab m\xE8ne aussi "
-        "aux termes : les fl\xE8"
+        "aux termes, les fl\xE8"
         "ches passent de l'un \xE0 l'autre, Espace ou Entr\xE9"
         "e prend celui qui a le focus. \xC9"
         "crivez ensuite la forme factoris\xE9"
-        "e ; le carr\xE9 se tape avec la touche \xB2 du clavier, en haut \xE0 gauche";
+        "e. Le carr\xE9 se tape avec la touche \xB2 du clavier, en haut \xE0 gauche";
     mode += toucheExposant ? ", ou avec la touche exposant deux \xE0 c\xF4t\xE9 de la zone de "
                              "r\xE9ponse."
                            : ".";

@@ -31,7 +31,7 @@ using TextesTermes = std::array<std::string, 11>;
 using TextesCases = std::array<std::string, 4>;
 
 // Said as a new list comes on show: the terms of the group in reading order,
-// each with its key ("Nouvelle liste. Touche 1 : 121 x au carré. Touche 2 :
+// each with its key ("Nouvelle liste. Touche 1, 121 x au carré. Touche 2,
 // ..."), then how to take them.
 std::string AnnonceListe(const TextesTermes& textes, Termes termes);
 

@@ -34,12 +34,37 @@ QAccessible::State TermeAccessible::state() const {
     return etat;
 }
 
+namespace {
+
+// The term labels beside this one on the client area, as the key rules see them.
+disposition::Termes TermesVoisins(const QWidget* etiquette) {
+    disposition::Termes termes;
+    const QWidget* client = etiquette->parentWidget();
+    for (std::uint8_t j = 1; client != nullptr && j <= 10; ++j) {
+        const auto* voisine = client->findChild<const plateforme::Etiquette*>(
+            QString::fromLatin1(disposition::NomEtiquette(j)), Qt::FindDirectChildrenOnly);
+        if (voisine == nullptr)
+            continue;
+        const auto bit = static_cast<std::uint16_t>(1U << j);
+        if (!voisine->isHidden())
+            termes.affiches |= bit;
+        if (!voisine->Caption().isEmpty())
+            termes.ecrits |= bit;
+    }
+    return termes;
+}
+
+} // namespace
+
 QString TermeAccessible::text(QAccessible::Text quoi) const {
-    if (quoi == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return EnUnicode(disposition::NomParle(EnWindows1252(etiquette()->Caption())));
-    if (quoi == QAccessible::Description && numero_ != 0 &&
-        widget()->accessibleDescription().isEmpty())
-        return EnUnicode(disposition::DescriptionTerme(numero_));
+    if (quoi == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        const std::string texte = EnWindows1252(etiquette()->Caption());
+        // A term label says its key and its place in the group of the terms.
+        if (!bouton())
+            return EnUnicode(disposition::NomParle(texte));
+        return EnUnicode(disposition::NomDansGroupe(
+            texte, numero_, disposition::RangDansGroupe(TermesVoisins(widget()), numero_)));
+    }
     return QAccessibleWidget::text(quoi);
 }
 

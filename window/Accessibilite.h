@@ -9,10 +9,11 @@
 namespace jeu {
 
 // What assistive technologies see of a label that shows a term, named by its
-// term in words ("moins 264 x" for -264x). A term label is a button described by
-// its key ("touche 3"), whose press does what a click does; with no term it is
-// no button, and is not there at all for a screen reader, though it still takes
-// clicks. A slot is static text.
+// term in words ("moins 264 x" for -264x). A term label is a button named with
+// its key and its place among the terms on show ("moins 264 x, touche 3, 2 sur
+// 9"), whose press does what a click does; with no term it is no button, and is
+// not there at all for a screen reader, though it still takes clicks. A slot is
+// static text, its term in words.
 class TermeAccessible : public QAccessibleWidget {
 public:
     // numero: 1 to 10 for term label numero, 0 for a slot.

@@ -12,6 +12,8 @@
 #include "window/plateforme/Message.h"
 #include "window/plateforme/Touches.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPalette>
@@ -256,14 +258,29 @@ void Tfm::Completer() {
             AjusterTaille(Trouver<QWidget>(c.nom), c);
     }
 
+    // The group of the terms is one more Tab stop, after "Quitter"; Qt orders
+    // only the controls that take the focus.
+    for (plateforme::Etiquette* etiquette : etiquettes)
+        etiquette->setFocusPolicy(Qt::TabFocus);
     std::vector<QWidget*> ordre;
-    for (const Controle* c : OrdreDeTabulation())
+    for (const Controle* c : OrdreDeTabulation()) {
         ordre.push_back(Trouver<QWidget>(c->nom));
+        if (std::string_view(c->nom) == "quit")
+            ordre.insert(ordre.end(), etiquettes.begin(), etiquettes.end());
+    }
     OrdonnerTabulation(ordre);
+    RangerTermes();
 
     Lier(*this, reponse, "reponse");
-    // Assistive technologies name the answer box by its prompt.
+    // Assistive technologies name the answer box by its prompt, and describe it
+    // by what is typed in words, told as the focus enters it.
     Label2->setBuddy(reponse);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*avant*/, QWidget* apres) {
+        if (apres == reponse)
+            annonceur_.DefinirDescription(
+                reponse, EnUnicode(disposition::ReponseParlee(EnWindows1252(reponse->text()))));
+        RangerTermes();
+    });
 }
 
 void Tfm::setVisible(bool visible) {
@@ -285,6 +302,10 @@ void Tfm::Relier() {
     // Assistive technologies name the choices by the question.
     RB1->DefinirLegende(Label1);
     RB2->DefinirLegende(Label1);
+
+    // How to play by keys, heard with the first control that has the focus.
+    annonceur_.Attacher(Trouver<QWidget>("demar"),
+                        EnUnicode(disposition::ModeDEmploiClavier(false)));
 
     // The keys meet the window before the focused control, which would take
     // some (a button takes the arrows, which the keypad gives without Num Lock),
@@ -360,6 +381,7 @@ void Tfm::quitClick(QObject* /*Sender*/) {
 
 void Tfm::demarClick(QObject* /*Sender*/) {
     NouvelleListe(*this, *hasard_);
+    Raconter();
 }
 
 void Tfm::n0Click(QObject* Sender) {
@@ -367,10 +389,12 @@ void Tfm::n0Click(QObject* Sender) {
         if (Sender == etiquettes[i])
             ChoisirTerme(*this, i);
     }
+    Raconter();
 }
 
 void Tfm::validClick(QObject* /*Sender*/) {
     Valider(*this);
+    Raconter();
 }
 
 void Tfm::aideClick(QObject* /*Sender*/) {
@@ -378,6 +402,11 @@ void Tfm::aideClick(QObject* /*Sender*/) {
 }
 
 void Tfm::fermClick(QObject* /*Sender*/) {
+    // The focus goes back to "Explication" before "Fermer" goes.
+    if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isHidden() &&
+                                        (focus->objectName() == QLatin1String("ferm") ||
+                                         focus->objectName() == QLatin1String("Memo")))
+        Trouver<QWidget>("aide")->setFocus(Qt::OtherFocusReason);
     Agir(disposition::ActionDe(Clic::fermClick));
 }
 
@@ -391,6 +420,7 @@ void Tfm::Agir(const disposition::Action& action) {
 }
 
 void Tfm::MontrerTermes(bool visible) {
+    narration_.TermesMontres(visible);
     for (std::size_t i = 1; i <= 10; ++i) {
         if (etiquettes[i]->isHidden() == visible)
             etiquettes[i]->setVisible(visible);
@@ -398,19 +428,22 @@ void Tfm::MontrerTermes(bool visible) {
 }
 
 void Tfm::MontrerReponse(bool visible) {
+    narration_.ReponseMontree(visible);
     MontrerGroupe(disposition::groupeReponse, visible);
-    // The answer group comes on show at an acceptance only. A screen reader
-    // hears that the factorised form is awaited as the focus lands in the answer
-    // box, where the next keys go: the choice that had the focus is about to be
-    // hidden, and a stray Space on "Démarrer" would throw the group away.
-    const QString annonce = visible ? EnUnicode(disposition::annonceAcceptation) : QString();
-    if (reponse->accessibleDescription() != annonce)
-        reponse->setAccessibleDescription(annonce);
-    if (visible)
-        reponse->setFocus(Qt::OtherFocusReason);
+    // The answer group comes on show at an acceptance only. The focus goes to
+    // the answer box, where the next keys go: the control that has it is about
+    // to be hidden, and a stray Space on "Démarrer" would throw the group away.
+    // It lands there at the end of the event, with what the screen reader says
+    // of the acceptance; none moves it meanwhile.
+    if (visible) {
+        if (QWidget* focus = focusWidget())
+            focus->clearFocus();
+        focusApres_ = reponse;
+    }
 }
 
 void Tfm::MontrerQuestion(bool visible) {
+    narration_.QuestionMontree(visible);
     MontrerGroupe(disposition::groupeQuestion, visible);
 }
 
@@ -421,10 +454,18 @@ void MontrerExplication(bool visible) {
 void Tfm::EcrireTerme(std::uint8_t i, const std::string& texte) {
     const bool vide = etiquettes[i]->Caption().isEmpty();
     etiquettes[i]->SetCaption(EnUnicode(texte));
+    narration_.TermeEcrit(i, texte);
     TermeAccessible::TermeEcrit(etiquettes[i], vide);
 }
 
 void Tfm::CacherTerme(std::uint8_t i) {
+    // A picked term label that has the focus gives it up unheard; the focus
+    // lands at the end of the event, where the pick is said.
+    if (etiquettes[i]->hasFocus()) {
+        quitte_ = etiquettes[i];
+        etiquettes[i]->clearFocus();
+    }
+    narration_.TermeCache(i);
     etiquettes[i]->setVisible(false);
 }
 
@@ -437,6 +478,7 @@ plateforme::Etiquette* Tfm::Case(std::uint8_t numero) const {
 }
 
 void Tfm::EcrireCase(std::uint8_t numero, const std::string& texte) {
+    narration_.CaseEcrite(numero, texte, Coche2() ? 2 : Coche3() ? 3 : 0);
     Case(numero)->SetCaption(EnUnicode(texte));
 }
 
@@ -464,7 +506,64 @@ void Tfm::Decocher3() {
 }
 
 void Tfm::Message(const std::string& texte) {
+    narration_.MessageMontre(texte);
+    messageOuvert_ = true;
     plateforme::ShowMessage(EnUnicode(texte));
+}
+
+void Tfm::Raconter() {
+    const QString annonce = EnUnicode(narration_.Annonce());
+    NommerTermes();
+    // Where the focus goes: the answer box at an acceptance; a picked term label
+    // that had it, if it is back on show, or else the next term of the group;
+    // with no term left, a choice on show or "Démarrer".
+    QWidget* cible = focusApres_;
+    if (cible == nullptr && quitte_ != nullptr) {
+        const std::uint8_t i = disposition::NumeroEtiquette(quitte_->objectName().toStdString());
+        const std::uint8_t j =
+            quitte_->isHidden() ? disposition::FocusApresChoix(narration_.Etat(), i) : i;
+        if (j != 0)
+            cible = etiquettes[j];
+        else
+            cible = !RB1->isHidden()
+                        ? static_cast<QWidget*>(RB1->isChecked() || !RB2->isChecked() ? RB1 : RB2)
+                        : Trouver<QWidget>("demar");
+    }
+    focusApres_ = nullptr;
+    quitte_ = nullptr;
+    if (std::exchange(messageOuvert_, false))
+        annonceur_.DireApresBoite(cible, annonce);
+    else if (cible != nullptr)
+        annonceur_.DireEnFocalisant(cible, annonce);
+    else
+        annonceur_.Dire(annonce);
+    RangerTermes();
+}
+
+void Tfm::NommerTermes() {
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(etiquettes[i]);
+        const QString nom = interface != nullptr ? interface->text(QAccessible::Name) : QString();
+        if (nom == nomsDits_[i])
+            continue;
+        nomsDits_[i] = nom;
+        QAccessibleEvent evenement(etiquettes[i], QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&evenement);
+    }
+}
+
+void Tfm::RangerTermes() {
+    std::uint8_t actif = 0;
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        if (etiquettes[i] != nullptr && etiquettes[i]->hasFocus())
+            actif = i;
+    }
+    if (actif == 0)
+        actif = disposition::PremierTerme(narration_.Etat());
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        if (etiquettes[i] != nullptr)
+            etiquettes[i]->setFocusPolicy(i == actif ? Qt::TabFocus : Qt::NoFocus);
+    }
 }
 
 } // namespace jeu

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "display/Narration.h"
 #include "exercise/Hasard.h"
 #include "exercise/Tableau.h"
 #include "game/Fenetre.h"
+#include "window/Annonceur.h"
 #include "window/plateforme/Controles.h"
 #include "window/plateforme/Forme.h"
+
+#include <QPointer>
 
 #include <array>
 #include <cstddef>
@@ -98,6 +102,22 @@ private:
     plateforme::Etiquette* s1 = nullptr;
     plateforme::Etiquette* s2 = nullptr;
     plateforme::Etiquette* s3 = nullptr;
+
+    // What a screen reader hears at the end of each event, beyond the controls:
+    // the window operations told to the narration, then said through the
+    // focused control, or the control the focus goes to.
+    void Raconter();
+    // The term labels' names, said again where a pick changed their places.
+    void NommerTermes();
+    // The group of the terms is one Tab stop: the focused term, or else the
+    // first on show, is the one that Tab reaches.
+    void RangerTermes();
+    disposition::Narration narration_;
+    Annonceur annonceur_;
+    bool messageOuvert_ = false;
+    QPointer<QWidget> focusApres_;           // where the focus goes at the end of the event
+    QPointer<plateforme::Etiquette> quitte_; // a term label that lost the focus as it was picked
+    std::array<QString, 11> nomsDits_;
 
     bool complet_ = false;
     HasardProgramme hasardProgramme_;

@@ -33,10 +33,10 @@ void Prendre(Narration& n, std::uint8_t i, std::uint8_t numero, std::uint8_t att
 }
 
 const std::string listeDite =
-    "Nouvelle liste. Touche 1 : 121 x au carr\xE9. Touche 2 : moins 22 x. Touche 3 : 9. "
-    "Touche 4 : moins x au carr\xE9. Touche 5 : 1. Touche 6 : 4 x. Touche 7 : moins 25. "
-    "Touche 8 : x. Touche 9 : 36 x au carr\xE9. Touche 0 : moins 1. Cochez 2 ou 3, puis "
-    "prenez les termes par leur touche ; Tab m\xE8ne aussi aux termes.";
+    "Nouvelle liste. Touche 1, 121 x au carr\xE9. Touche 2, moins 22 x. Touche 3, 9. "
+    "Touche 4, moins x au carr\xE9. Touche 5, 1. Touche 6, 4 x. Touche 7, moins 25. "
+    "Touche 8, x. Touche 9, 36 x au carr\xE9. Touche 0, moins 1. Cochez 2 ou 3, puis "
+    "prenez les termes par leur touche. Tab m\xE8ne aussi aux termes.";
 
 // A whole round as the game drives a face: each event's announcement, said
 // once, then nothing until the next event.
@@ -60,7 +60,7 @@ TEST(Narration, ChaqueEvenementDitUneFois) {
     n.CaseEcrite(2, "", 2);
     n.TermesMontres(true);
     EXPECT_EQ(n.Annonce(),
-              "Termes remis dans la liste. Touche 1 : 121 x au carr\xE9. Touche 2 : moins 22 x.");
+              "Termes remis dans la liste. Touche 1, 121 x au carr\xE9. Touche 2, moins 22 x.");
 
     // A message alone leaves nothing to add.
     n.MessageMontre("Indiquez combien de termes vous comptez s\xE9lectionner");
@@ -76,7 +76,7 @@ TEST(Narration, ChaqueEvenementDitUneFois) {
     n.ReponseMontree(true);
     n.QuestionMontree(false);
     n.TermesMontres(false);
-    EXPECT_EQ(n.Annonce(), "Groupe accept\xE9 : 121 x au carr\xE9, moins 22 x et 1. \xC9"
+    EXPECT_EQ(n.Annonce(), "Groupe accept\xE9 avec 121 x au carr\xE9, moins 22 x et 1. \xC9"
                            "crivez sa forme factoris\xE9"
                            "e, puis appuyez sur Valider.");
     EXPECT_EQ(n.Etat().affiches, 0);

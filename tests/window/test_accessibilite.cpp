@@ -136,14 +136,14 @@ private slots:
 void TestAccessibilite::accessibilite() {
     const QString touche = u"touche %1"_s;
     // At start: ten empty term labels, no unnamed buttons: none is there for a
-    // screen reader, nor can be pressed; each is described by its key. Three
+    // screen reader, nor can be pressed. Three
     // empty slots; the choices are radio buttons named by the question.
     for (int i = 1; i <= 10; ++i) {
         QLabel* terme = Etiquette(qPrintable(u"n%1"_s.arg(i - 1)));
         QCOMPARE(Interface(terme)->role(), QAccessible::StaticText);
         QVERIFY(Interface(terme)->state().invisible);
         QCOMPARE(Nom(terme), QString());
-        QCOMPARE(Description(terme), touche.arg(i % 10));
+        QCOMPARE(Description(terme), QString());
         QCOMPARE(Actions(terme), QStringList());
     }
     for (const char* nom : {"s1", "s2", "s3"}) {
@@ -168,18 +168,19 @@ void TestAccessibilite::accessibilite() {
     QCOMPARE(explication->text(0, explication->characterCount()), Memo()->toPlainText());
 
     // During a selection: every term is a button that can be pressed, said with
-    // its sign and described by its key; the picks in the slots are said too.
+    // its sign, its key and its place; the picks in the slots are said too.
     Cliquer("demar");
     const QStringList dits = {
         u"9 x au carré"_s, u"4"_s,           u"12 x"_s,       u"25 x au carré"_s,
         u"moins 1"_s,      u"10 x"_s,        u"moins 30 x"_s, u"moins x au carré"_s,
         u"moins 20 x"_s,   u"4 x au carré"_s};
     for (int i = 1; i <= 10; ++i) {
-        QCOMPARE(Nom(jeu::etiquettes[i]), dits[i - 1]);
+        QCOMPARE(Nom(jeu::etiquettes[i]),
+                 dits[i - 1] + u", "_s + touche.arg(i % 10) + u", %1 sur 10"_s.arg(i));
         QCOMPARE(jeu::etiquettes[i]->text(), termesExemple[i - 1]);
         QCOMPARE(Interface(jeu::etiquettes[i])->role(), QAccessible::Button);
         QVERIFY(!Interface(jeu::etiquettes[i])->state().invisible);
-        QCOMPARE(Description(jeu::etiquettes[i]), touche.arg(i % 10));
+        QCOMPARE(Description(jeu::etiquettes[i]), QString());
         QCOMPARE(Actions(jeu::etiquettes[i]),
                  QStringList{QAccessibleActionInterface::pressAction()});
     }
@@ -207,7 +208,7 @@ void TestAccessibilite::accessibilite() {
     QCOMPARE(Etiquette("s2")->text(), QString());
     QCOMPARE(int(jeu::etape), 2);
 
-    // A message: an alert whose description is its text, with its one "OK".
+    // A message: an alert that shows its text, said once, with its one "OK".
     QAccessible::Role role = QAccessible::NoRole;
     QString nomBoite, descriptionBoite;
     QStringList montres;
@@ -228,16 +229,18 @@ void TestAccessibilite::accessibilite() {
     QCOMPARE(boites_->Pendant([&] { Cliquer("n0"); }), QStringList{degres});
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(nomBoite, plateforme::application()->Titre());
-    QCOMPARE(descriptionBoite, degres);
+    QCOMPARE(descriptionBoite, QString());
     QCOMPARE(montres, (QStringList{degres, u"OK"_s}));
     QVERIFY(!cocheDerriereLaBoite);
 
-    // After an acceptance: the answer box has the focus and says what is awaited.
+    // After an acceptance: the answer box has the focus and says the group and
+    // what is awaited.
     Cliquer("n0");
     Cliquer("n2");
     QCOMPARE(boites_->Pendant([&] { Cliquer("n1"); }), QStringList());
     QCOMPARE(fenetre_->focusWidget(), Reponse());
-    QCOMPARE(Description(Reponse()), u"Forme factorisée attendue"_s);
+    QCOMPARE(Description(Reponse()), u"Groupe accepté avec 9 x au carré, 12 x et 4. Écrivez sa "
+                                     u"forme factorisée, puis appuyez sur Valider."_s);
     QCOMPARE(Nom(Reponse()), Etiquette("Label2")->text());
     QCOMPARE((QStringList{Nom(Etiquette("s1")), Nom(Etiquette("s2")), Nom(Etiquette("s3"))}),
              (QStringList{u"9 x au carré"_s, u"12 x"_s, u"4"_s}));
@@ -272,7 +275,7 @@ void TestAccessibilite::etiquetteSansTerme() {
     Cliquer("demar");
     QCOMPARE(Interface(terme)->role(), QAccessible::Button);
     QVERIFY(!Interface(terme)->state().invisible);
-    QCOMPARE(Nom(terme), u"moins 1"_s);
+    QCOMPARE(Nom(terme), u"moins 1, touche 5, 5 sur 10"_s);
 }
 
 // Each message box is told to assistive technologies as an alert, once, as it

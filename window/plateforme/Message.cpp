@@ -20,7 +20,6 @@ BoiteMessage::BoiteMessage(const QString& texte, QWidget* parent)
     if (Application* app = application())
         setWindowTitle(app->Titre());
     setModal(true);
-    setAccessibleDescription(texte);
 
     libelle_->setTextFormat(Qt::PlainText);
     libelle_->setTextInteractionFlags(Qt::NoTextInteraction);

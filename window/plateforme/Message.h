@@ -30,7 +30,7 @@ private:
 };
 
 // What assistive technologies see of a message box: an alert, titled as the box,
-// whose description is its text, so that a screen reader says it as it opens.
+// that a screen reader says as it opens, its title then its text, each once.
 QAccessibleInterface* BoiteMessageAccessible(const QString& classe, QObject* objet);
 
 // Shows the text in a modal message box; returns once it is closed.
