@@ -13,7 +13,7 @@ essais.on("test:pass", ({ name, skip }) => {
     if (skip !== undefined && skip !== false)
         sautes.push(`${name}: ${skip === true ? "skipped" : skip}`);
 });
-essais.compose(spec).pipe(process.stdout);
+essais.compose(new spec()).pipe(process.stdout);
 essais.on("end", () => {
     const moteur = process.env.NAVIGATEUR ?? "chromium";
     for (const saute of sautes)
