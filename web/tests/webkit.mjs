@@ -39,16 +39,19 @@ async function PortLibre() {
     return port;
 }
 
-// An X server on the first free display, which it names on a pipe.
+// An X server on the first free display, which it names on a pipe. (It says
+// on its standard error each display it finds taken on the way.)
 async function ServeurX() {
     const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"],
-        { stdio: ["ignore", "ignore", "inherit", "pipe"] });
+        { stdio: ["ignore", "ignore", "ignore", "pipe"] });
     let lu = "";
     for await (const morceau of xvfb.stdio[3]) {
         lu += morceau;
         if (lu.includes("\n"))
             break;
     }
+    if (!/^\d+\n/.test(lu))
+        throw new Error("Xvfb named no display");
     return { xvfb, ecran: `:${lu.trim()}` };
 }
 
@@ -74,7 +77,6 @@ class Onglet {
         this.fenetre = fenetre;
         this.ferme = false;
         this.taille = null;
-        this.erreurs = [];
         const pilote = () => this.pilote();
         this.keyboard = {
             press: async (nom) => {
@@ -102,10 +104,16 @@ class Onglet {
         };
     }
 
-    // The driver, on this tab's window.
+    // The driver, on this tab's window, once the listeners of the page's
+    // errors are in place.
     async pilote() {
         if (this.ferme)
             throw new Error("the tab is closed");
+        if (this.ecoute) {
+            const ecoute = this.ecoute;
+            this.ecoute = null;
+            await ecoute;
+        }
         const { pilote } = this.navigateur;
         if (this.navigateur.courante !== this.fenetre) {
             await pilote.switchTo().window(this.fenetre);
@@ -131,9 +139,9 @@ class Onglet {
     }
 
     // The window as large as it has to be for its page to have this size, or
-    // an error where it cannot be. Neither the pixel density nor a touch screen is emulated: the
-    // tab says it has no touch screen, and a test that needs one is skipped
-    // (Manque("tactile")).
+    // an error where it cannot be. Neither the pixel density nor a touch
+    // screen is emulated: the tab says it has no touch screen, and a test
+    // that needs one is skipped (Manque("tactile")).
     async setViewport({ width, height }) {
         const pilote = await this.pilote();
         const fenetre = pilote.manage().window();
@@ -152,7 +160,6 @@ class Onglet {
 
     async goto(adresse) {
         await (await this.pilote()).get(adresse);
-        this.erreurs = [];
     }
 
     async title() {
@@ -229,11 +236,12 @@ class Onglet {
         if (evenement !== "pageerror")
             throw new Error(`WebKitGTK's tab has no event "${evenement}"`);
         this.ecouteurs = [...this.ecouteurs ?? [], ecouteur];
-        return this.evaluate(() => {
+        this.ecoute = this.evaluate(() => {
             window.erreursPage ??= [];
             addEventListener("error", (e) => window.erreursPage.push(String(e.message)));
             addEventListener("unhandledrejection", (e) => window.erreursPage.push(String(e.reason)));
         });
+        return this;
     }
 
     async relever() {
@@ -321,6 +329,7 @@ function Profil() {
             XDG_CONFIG_HOME: join(profil, "config"),
             XDG_CACHE_HOME: join(profil, "cache"),
             XDG_DATA_HOME: join(profil, "data"),
+            MESA_SHADER_CACHE_DISABLE: "true",
         },
     };
 }
@@ -331,6 +340,11 @@ export async function LancerWebKit() {
     const { profil, env } = Profil();
     const service = spawn(process.env.WEBKITWEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`],
         { env: { ...process.env, ...env, DISPLAY: ecran }, stdio: ["ignore", "ignore", "inherit"] });
+    // Nothing left behind by a test file that ends without closing the browser.
+    process.once("exit", () => {
+        service.kill();
+        xvfb.kill();
+    });
     await executer("setxkbmap", ["-display", ecran, "us"]);
     const capacites = new Capabilities({
         browserName: "MiniBrowser",
