@@ -11,8 +11,9 @@
 #
 # programme: build and run the program; paquet: build its Debian package;
 # page: build the web page (no Qt); navigateur: Chromium and the page's test
-# driver, which comes from the npm registry as its lockfile pins it; test,
-# check, fuzz, bench, bench-web: what those commands add.
+# drivers (puppeteer-core, selenium-webdriver), which come from the npm
+# registry as their lockfile pins them; test, check, fuzz, bench, bench-web:
+# what those commands add.
 set -euo pipefail
 
 liste=false
