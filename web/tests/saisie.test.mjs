@@ -67,7 +67,8 @@ test("a held Enter presses \"Valider\" once and closes its message once", { time
     await onglet.keyboard.up("Enter");
 
     await onglet.keyboard.down("Enter"); // closes the box
-    await onglet.waitForSelector("dialog#message:not([open])");
+    // Closed, and the focus handed back to "Valider".
+    await onglet.waitForSelector("html:not([data-en-attente]) dialog#message:not([open])");
     for (let k = 0; k < 3; ++k)
         await onglet.keyboard.down("Enter"); // repeats, on "Valider" again
     await onglet.keyboard.up("Enter");
