@@ -36,11 +36,11 @@ QAccessibleInterface* PorteVoixAccessible(const QString& classe, QObject* objet)
 } // namespace
 
 Annonceur::Annonceur(QObject* parent) : QObject(parent) {
-    // Once the focus has left the carrier and the screen reader has heard where
-    // it went, the carrier's own description comes back unheard.
+    // Once the focus has left the carrier, its own description comes back, as the
+    // focus lands elsewhere: Orca says no description change of Qt's.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* avant, QWidget* /*apres*/) {
         if (avant != nullptr && avant == porteur_)
-            QMetaObject::invokeMethod(this, &Annonceur::Rendre, Qt::QueuedConnection);
+            Rendre();
     });
 }
 

@@ -27,10 +27,12 @@ Application::Application(int& argc, char** argv)
 
     QAccessible::installFactory(&BoutonRadioAccessible::Fabrique);
     QAccessible::installFactory(&BoiteMessageAccessible);
+    QAccessible::installFactory(&ChampTexteAccessible::Fabrique);
 }
 
 Application::~Application() {
     formes_.clear();
+    QAccessible::removeFactory(&ChampTexteAccessible::Fabrique);
     QAccessible::removeFactory(&BoiteMessageAccessible);
     QAccessible::removeFactory(&BoutonRadioAccessible::Fabrique);
     unique = nullptr;

@@ -1,0 +1,268 @@
+#include "Fenetre.h"
+
+#include "display/Parole.h"
+#include "window/conversion/Conversion.h"
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAccessibleInterface* Interface(QObject* objet) {
+    return QAccessible::queryAccessibleInterface(objet);
+}
+
+QString Nom(QObject* objet) {
+    return Interface(objet)->text(QAccessible::Name);
+}
+
+QString Description(QObject* objet) {
+    return Interface(objet)->text(QAccessible::Description);
+}
+
+// What a screen reader is told, in order, as Orca hears it: a notification by
+// its name as it comes on show, a focus by the focused object's name and its
+// description, an alert by the box's text. Each event is passed on to the
+// handler that was there before; the platform says meanwhile that an assistive
+// technology listens.
+class Lecteur {
+public:
+    Lecteur()
+        : plateforme_(QGuiApplicationPrivate::platformIntegration()->accessibility()),
+          actif_(plateforme_->isActive()) {
+        plateforme_->setActive(true);
+        precedent_ = QAccessible::installUpdateHandler(&Noter);
+        courant_ = this;
+    }
+    ~Lecteur() {
+        QAccessible::installUpdateHandler(precedent_);
+        courant_ = nullptr;
+        plateforme_->setActive(actif_);
+    }
+    Lecteur(const Lecteur&) = delete;
+    Lecteur& operator=(const Lecteur&) = delete;
+
+    // What was told since the last call: "annonce: ...", "focus: name | description",
+    // "alerte: text".
+    QStringList Entendu() { return std::exchange(entendu_, {}); }
+
+private:
+    static void Noter(QAccessibleEvent* evenement) {
+        QObject* objet = evenement->object();
+        QAccessibleInterface* interface = evenement->accessibleInterface();
+        if (objet != nullptr && interface != nullptr) {
+            if (evenement->type() == QAccessible::ObjectShow &&
+                interface->role() == QAccessible::Notification)
+                courant_->entendu_ << u"annonce: "_s + interface->text(QAccessible::Name);
+            else if (evenement->type() == QAccessible::Focus && objet->isWidgetType() &&
+                     static_cast<QWidget*>(objet)->hasFocus())
+                courant_->entendu_ << u"focus: "_s + interface->text(QAccessible::Name) + u" | "_s +
+                                          interface->text(QAccessible::Description);
+            else if (evenement->type() == QAccessible::Alert)
+                if (auto* boite = qobject_cast<plateforme::BoiteMessage*>(objet))
+                    courant_->entendu_ << u"alerte: "_s + boite->Texte();
+        }
+        if (courant_->precedent_ != nullptr)
+            courant_->precedent_(evenement);
+    }
+
+    static inline Lecteur* courant_ = nullptr;
+    QPlatformAccessibility* plateforme_;
+    bool actif_;
+    QAccessible::UpdateHandler precedent_ = nullptr;
+    QStringList entendu_;
+};
+
+const QString liste =
+    u"Nouvelle liste. Touche 1, 9 x au carré. Touche 2, 4. Touche 3, 12 x. Touche 4, 25 x au "
+    u"carré. Touche 5, moins 1. Touche 6, 10 x. Touche 7, moins 30 x. Touche 8, moins x au "
+    u"carré. Touche 9, moins 20 x. Touche 0, 4 x au carré. Cochez 2 ou 3, puis prenez les "
+    u"termes par leur touche. Tab mène aussi aux termes."_s;
+
+} // namespace
+
+// What a screen reader hears of a round played with the keys alone.
+class TestLecteur : public EssaiFenetre {
+    Q_OBJECT
+
+private:
+    // A key to the focused control, once the window is active again.
+    void Appuyer(int touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+        QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+        QTest::keyClick(fenetre_->focusWidget(), Qt::Key(touche), modificateurs);
+    }
+
+private slots:
+    void modeDEmploiAuDepart();
+    void listeAnnonceeUneFois();
+    void groupeDesTermes();
+    void choixEtRefusDits();
+    void acceptationEtReponseEnMots();
+    void fermerRendLeFocus();
+};
+
+// The keys are said with the first control that has the focus, once.
+void TestLecteur::modeDEmploiAuDepart() {
+    QCOMPARE(fenetre_->focusWidget(), Bouton("demar"));
+    QCOMPARE(Description(Bouton("demar")),
+             jeu::EnUnicode(jeu::disposition::ModeDEmploiClavier(false)));
+    Appuyer(Qt::Key_Tab);
+    QTRY_COMPARE(Description(Bouton("demar")), QString());
+    Appuyer(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(Description(Bouton("demar")), QString());
+}
+
+// "Démarrer" says the list once, through a notification, as the focus stays.
+void TestLecteur::listeAnnonceeUneFois() {
+    Lecteur lecteur;
+    Appuyer(Qt::Key_Space);
+    QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: "_s + liste});
+    QCOMPARE(fenetre_->focusWidget(), Bouton("demar"));
+    QCoreApplication::processEvents();
+    QCOMPARE(lecteur.Entendu(), QStringList());
+}
+
+// The terms are one Tab stop between "Quitter" and "2", entered on the first
+// term on show; the arrows, Home and End move among them, each said with its key
+// and its place.
+void TestLecteur::groupeDesTermes() {
+    // Before any list, no term to reach.
+    Appuyer(Qt::Key_Tab);
+    Appuyer(Qt::Key_Tab);
+    Appuyer(Qt::Key_Tab);
+    QCOMPARE(fenetre_->focusWidget(), Bouton("demar"));
+    Appuyer(Qt::Key_Space);
+
+    QStringList tour;
+    for (int i = 0; i < 6; ++i) {
+        Appuyer(Qt::Key_Tab);
+        tour << fenetre_->focusWidget()->objectName();
+    }
+    QCOMPARE(tour, (QStringList{u"aide"_s, u"quit"_s, u"n0"_s, u"RB1"_s, u"RB2"_s, u"demar"_s}));
+
+    Lecteur lecteur;
+    const struct {
+        int touche;
+        Qt::KeyboardModifiers modificateurs;
+        const char* focus;
+        QString nom;
+    } pas[] = {
+        {Qt::Key_Tab, Qt::ShiftModifier, "RB2", {}},
+        {Qt::Key_Tab, Qt::ShiftModifier, "RB1", {}},
+        {Qt::Key_Tab, Qt::ShiftModifier, "n0", u"9 x au carré, touche 1, 1 sur 10"_s},
+        {Qt::Key_Right, {}, "n1", u"4, touche 2, 2 sur 10"_s},
+        {Qt::Key_Down, {}, "n2", u"12 x, touche 3, 3 sur 10"_s},
+        {Qt::Key_End, {}, "n9", u"4 x au carré, touche 0, 10 sur 10"_s},
+        {Qt::Key_Right, {}, "n9", {}},
+        {Qt::Key_Left, {}, "n8", u"moins 20 x, touche 9, 9 sur 10"_s},
+        {Qt::Key_Home, {}, "n0", u"9 x au carré, touche 1, 1 sur 10"_s},
+        {Qt::Key_Tab, Qt::ShiftModifier, "quit", {}},
+    };
+    for (const auto& p : pas) {
+        Appuyer(p.touche, p.modificateurs);
+        QCOMPARE(fenetre_->focusWidget()->objectName(), QString::fromLatin1(p.focus));
+        const QStringList entendu = lecteur.Entendu();
+        if (!p.nom.isEmpty())
+            QCOMPARE(entendu, QStringList{u"focus: "_s + p.nom + u" | "_s});
+    }
+
+    // The digit keys still pick from anywhere else, the mouse as before.
+    Cliquer("RB2");
+    Bouton("quit")->setFocus();
+    Appuyer(Qt::Key_2);
+    Cliquer("n2");
+    QCOMPARE(Cases(), (QStringList{u"4"_s, u"12x"_s, QString()}));
+    // The group is entered again on its first term on show.
+    Bouton("quit")->setFocus();
+    Appuyer(Qt::Key_Tab);
+    QCOMPARE(fenetre_->focusWidget(), Controle("n0"));
+    QCOMPARE(Nom(Controle("n0")), u"9 x au carré, touche 1, 1 sur 8"_s);
+}
+
+// A pick by Space says the term taken and the selection, with the term the
+// focus moves to; a refusal is one alert, then the terms back, said with the
+// term label that had the focus.
+void TestLecteur::choixEtRefusDits() {
+    Appuyer(Qt::Key_Space);
+    Cliquer("RB1");
+    Controle("n3")->setFocus();
+    Lecteur lecteur;
+    Appuyer(Qt::Key_Space);
+    QCOMPARE(lecteur.Entendu(), QStringList{u"focus: moins 1, touche 5, 4 sur 9 | 25 x au carré "
+                                            u"pris, 1 sur 2"_s});
+    QCOMPARE(Cases(), (QStringList{u"25x²"_s, QString(), QString()}));
+
+    // 25x² and 10x: the degrees do not fit.
+    Appuyer(Qt::Key_Right);
+    lecteur.Entendu();
+    QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_Space); }),
+             QStringList{u"Les degrés des termes ne sont pas compatibles."_s});
+    QTRY_COMPARE(fenetre_->focusWidget(), Controle("n5"));
+    QTRY_VERIFY(Description(Controle("n5")).startsWith(u"Termes remis"_s));
+    const QStringList entendu = lecteur.Entendu();
+    QCOMPARE(entendu.count(u"alerte: Les degrés des termes ne sont pas compatibles."_s), 1);
+    QCOMPARE(entendu.last(), u"focus: 10 x, touche 6, 6 sur 10 | Termes remis dans la liste. "
+                             u"Touche 4, 25 x au carré. Touche 6, 10 x."_s);
+    // The text is the label's own only while the focus stays there.
+    Appuyer(Qt::Key_Left);
+    QTRY_COMPARE(Description(Controle("n5")), QString());
+}
+
+// An acceptance says the group and what to do as the focus lands in the answer
+// box; the answer box then describes what is typed in words, and its text
+// reads whole.
+void TestLecteur::acceptationEtReponseEnMots() {
+    Appuyer(Qt::Key_Space);
+    Cliquer("RB2");
+    Lecteur lecteur;
+    // 9x², 12x, 4.
+    Appuyer(Qt::Key_1);
+    QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: 9 x au carré pris, 1 sur 3"_s});
+    Appuyer(Qt::Key_3);
+    QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: 12 x pris, 2 sur 3"_s});
+    Appuyer(Qt::Key_2);
+    QCOMPARE(
+        lecteur.Entendu(),
+        QStringList{u"focus: Ecrivez la forme factorisée : | Groupe accepté avec 9 x au carré, "
+                    u"12 x et 4. Écrivez sa forme factorisée, puis appuyez sur Valider."_s});
+    QCOMPARE(fenetre_->focusWidget(), Reponse());
+
+    QTest::keyClicks(Reponse(), u"(3x-2)²"_s);
+    // Orca reads the line by the text's attribute runs: one over the whole text.
+    QAccessibleTextInterface* texte = Interface(Reponse())->textInterface();
+    int debut = -1;
+    int fin = -1;
+    texte->attributes(texte->characterCount() - 1, &debut, &fin);
+    QCOMPARE(texte->text(debut, fin), u"(3x-2)²"_s);
+    QCOMPARE(Interface(Reponse())->role(), QAccessible::EditableText);
+    QVERIFY(Interface(Reponse())->state().editable);
+    Appuyer(Qt::Key_Tab);
+    QCOMPARE(fenetre_->focusWidget(), Bouton("valid"));
+    lecteur.Entendu();
+    Appuyer(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(lecteur.Entendu(), QStringList{u"focus: Ecrivez la forme factorisée : | parenthèse, "
+                                            u"3 x moins 2, parenthèse, au carré"_s});
+}
+
+// "Fermer" gives the focus back to "Explication".
+void TestLecteur::fermerRendLeFocus() {
+    Appuyer(Qt::Key_Tab);
+    Appuyer(Qt::Key_Space);
+    QVERIFY(Memo()->isVisible());
+    Bouton("ferm")->setFocus();
+    Lecteur lecteur;
+    Appuyer(Qt::Key_Space);
+    QVERIFY(!Memo()->isVisible());
+    QCOMPARE(fenetre_->focusWidget(), Bouton("aide"));
+    QCOMPARE(lecteur.Entendu(), QStringList{u"focus: Explication | "_s});
+}
+
+FENETRE_TEST_MAIN(TestLecteur)
+#include "test_lecteur.moc"
