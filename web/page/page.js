@@ -104,17 +104,14 @@ function CacherDuLecteur(element, cache) {
         element.removeAttribute("aria-hidden");
 }
 
-// A term's text on a label or a slot. A term label with no term is nothing for
-// assistive technologies, and still takes clicks; one with a term is named by
-// the module once the event is over (NommerTerme). A slot is a
+// A term's text on a label or a slot. What assistive technologies get of a term
+// label comes from the module once the event is over (NommerTerme). A slot is a
 // term named in words ("moins x au carré"), a screen reader saying "terme" for
 // its kind where it would say "image".
 function Ecrire(element, texte, nom) {
     element.textContent = texte;
-    if (disposition.termes.some((t) => t.nom === element.id)) {
-        CacherDuLecteur(element, !texte);
+    if (disposition.termes.some((t) => t.nom === element.id))
         return;
-    }
     if (!texte) {
         for (const attribut of ["role", "aria-label", "aria-roledescription"])
             element.removeAttribute(attribut);
@@ -126,10 +123,12 @@ function Ecrire(element, texte, nom) {
 }
 
 // Term label i in the group of the terms: an option named with its key and its
-// place ("121 x au carré, touche 1, 1 sur 10"); with no name, out of it. The
-// group is a list box while it has an option.
+// place ("121 x au carré, touche 1, 1 sur 10"); with no name, out of it and
+// nothing for assistive technologies, though it still takes clicks. The group
+// is a list box while it has an option.
 function NommerTerme(i, nom) {
     const etiquette = Etiquette(i);
+    CacherDuLecteur(etiquette, !nom);
     if (nom) {
         etiquette.setAttribute("role", "option");
         etiquette.setAttribute("aria-label", nom);
@@ -185,8 +184,9 @@ function Operer(operation) {
 // layout's focusApres),
 // otherwise the first control on show in the tab order.
 let perdu = null;
-const Focalisable = (element) => element instanceof HTMLElement && element.checkVisibility() &&
-    element.tabIndex >= 0 && !element.disabled;
+// On show and enabled; a term off the group's stop takes the focus too.
+const Visible = (element) => element instanceof HTMLElement && element.checkVisibility() && !element.disabled;
+const Focalisable = (element) => Visible(element) && element.tabIndex >= 0;
 const Focalisables = () => disposition.tabulation.map((nom) => (nom === disposition.groupeTermes
     ? Options().find((o) => o.tabIndex > 0) : controles[nom]?.querySelector("input") ?? controles[nom]));
 
@@ -199,12 +199,8 @@ function Retablir() {
         return;
     const terme = disposition.termes.findIndex((t) => t.nom === element.id) + 1;
     const suivant = terme > 0 ? exports.focusApresChoix(terme) : 0;
-    const cible = [
-        element,
-        suivant > 0 ? Etiquette(suivant) : null,
-        controles[disposition.focusApres[element.id]],
-        ...Focalisables(),
-    ].find(Focalisable);
+    const cible = [element, suivant > 0 ? Etiquette(suivant) : null, controles[disposition.focusApres[element.id]]]
+        .find(Visible) ?? Focalisables().find(Focalisable);
     cible?.focus();
 }
 

@@ -104,8 +104,13 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
     });
 
     await t.test("an acceptance: the group in words; the answer read with its signs", async () => {
-        for (const touche of ["1", "3", "2"]) // 9x², 12x, 4
-            await onglet.keyboard.press(touche);
+        // 9x² and 12x by the arrows and Space, the focus on the term after each; 4 by its key.
+        await onglet.keyboard.press("Home");
+        await onglet.keyboard.press(" ");
+        await onglet.keyboard.press("ArrowRight");
+        await onglet.keyboard.press(" ");
+        assert.deepEqual(await Focus(), { role: "option", name: Options([1, 3, 4, 5, 6, 7, 8, 9])[1] });
+        await onglet.keyboard.press("2");
         assert.match(await Annonce(), /9 x au carré, 12 x et 4/);
         assert.deepEqual(await Noms("listbox"), []);
         assert.deepEqual(await Noms("option"), []);
