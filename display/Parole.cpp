@@ -56,6 +56,13 @@ std::string NomDansGroupe(std::string_view texte, std::uint8_t i, Rang rang) {
     return nom;
 }
 
+LectureEtiquette LectureTerme(std::string_view texte, std::uint8_t i, Termes termes) {
+    const Rang rang = RangDansGroupe(termes, i);
+    if (rang.rang == 0 || texte.empty())
+        return {};
+    return {true, NomDansGroupe(texte, i, rang)};
+}
+
 namespace {
 
 // "Touche 1 : 121 x au carré. " for each label of the bits, in reading order.

@@ -26,6 +26,16 @@ std::string DescriptionTerme(std::uint8_t i);
 // place: "121 x au carré, touche 1, 1 sur 10".
 std::string NomDansGroupe(std::string_view texte, std::uint8_t i, Rang rang);
 
+// What assistive technologies are given of term label i, which shows texte,
+// the term labels standing as termes. In the group of the terms (on show, with
+// a term) it is an item that picks its term, named by NomDansGroupe; otherwise
+// it is not there for them at all, though it still takes clicks.
+struct LectureEtiquette {
+    bool presente = false;
+    std::string nom;
+};
+LectureEtiquette LectureTerme(std::string_view texte, std::uint8_t i, Termes termes);
+
 // The texts of term labels 1 to 10, and of slots 1 to 3; index 0 unused.
 using TextesTermes = std::array<std::string, 11>;
 using TextesCases = std::array<std::string, 4>;

@@ -18,7 +18,7 @@ plateforme::Etiquette* TermeAccessible::etiquette() const {
 }
 
 bool TermeAccessible::bouton() const {
-    return numero_ != 0 && !etiquette()->Caption().isEmpty();
+    return numero_ != 0 && lecture().presente;
 }
 
 QAccessible::Role TermeAccessible::role() const {
@@ -56,14 +56,20 @@ disposition::Termes TermesVoisins(const QWidget* etiquette) {
 
 } // namespace
 
+disposition::LectureEtiquette TermeAccessible::lecture() const {
+    return disposition::LectureTerme(EnWindows1252(etiquette()->Caption()), numero_,
+                                     TermesVoisins(widget()));
+}
+
 QString TermeAccessible::text(QAccessible::Text quoi) const {
     if (quoi == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        const std::string texte = EnWindows1252(etiquette()->Caption());
-        // A term label says its key and its place in the group of the terms.
-        if (!bouton())
-            return EnUnicode(disposition::NomParle(texte));
-        return EnUnicode(disposition::NomDansGroupe(
-            texte, numero_, disposition::RangDansGroupe(TermesVoisins(widget()), numero_)));
+        // A term label in the group of the terms says its key and its place there.
+        if (numero_ != 0) {
+            const disposition::LectureEtiquette lue = lecture();
+            if (lue.presente)
+                return EnUnicode(lue.nom);
+        }
+        return EnUnicode(disposition::NomParle(EnWindows1252(etiquette()->Caption())));
     }
     return QAccessibleWidget::text(quoi);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/Parole.h"
 #include "window/plateforme/Controles.h"
 
 #include <QAccessibleWidget>
@@ -35,7 +36,9 @@ public:
 
 private:
     plateforme::Etiquette* etiquette() const;
-    // A term label that shows a term.
+    // What the display layer says assistive technologies get of this term label.
+    disposition::LectureEtiquette lecture() const;
+    // A term label in the group of the terms: on show, with a term.
     bool bouton() const;
 
     std::uint8_t numero_;

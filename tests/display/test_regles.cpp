@@ -2,6 +2,7 @@
 // term and what a key press does, the title of the messages, the tab order, the extent of the
 // client area and the names of the term labels.
 #include "display/Disposition.h"
+#include "display/Parole.h"
 #include "display/Titre.h"
 #include "display/Touches.h"
 #include "display/Utf8.h"
@@ -220,6 +221,29 @@ TEST(Touches, GroupeDesTermes) {
     };
     for (const auto& [affiches, pris, focus] : cas)
         EXPECT_EQ(FocusApresChoix({affiches, partie.ecrits}, pris), focus) << int(pris);
+}
+
+// What assistive technologies get of a term label: in the group of the terms,
+// an item named with its key and its place; with no term, or hidden, nothing.
+TEST(Touches, LectureDesEtiquettes) {
+    const Termes partie{Labels({2, 3, 5, 10}), Labels({1, 2, 3, 4, 5})};
+    struct Cas {
+        std::string_view texte;
+        std::uint8_t i;
+        bool presente;
+        std::string_view nom;
+    };
+    const Cas cas[] = {
+        {"9x\xB2", 2, true, "9 x au carr\xE9, touche 2, 1 sur 3"},
+        {"-12x", 5, true, "moins 12 x, touche 5, 3 sur 3"},
+        {"4", 4, false, ""}, // picked, hidden
+        {"", 10, false, ""}, // on show with no term
+    };
+    for (const auto& [texte, i, presente, nom] : cas) {
+        const LectureEtiquette lue = LectureTerme(texte, i, partie);
+        EXPECT_EQ(lue.presente, presente) << int(i);
+        EXPECT_EQ(lue.nom, nom) << int(i);
+    }
 }
 
 TEST(Titre, DuNomDeFichier) {

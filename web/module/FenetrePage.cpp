@@ -78,11 +78,9 @@ void FenetrePage::Message(const std::string& texte) {
 void FenetrePage::Conclure() {
     const disposition::Termes termes = narration_.Etat();
     for (std::uint8_t i = 1; i <= 10; ++i) {
-        const disposition::Rang rang = disposition::RangDansGroupe(termes, i);
-        const std::string nom =
-            rang.rang == 0
-                ? std::string()
-                : Utf8DepuisWindows1252(disposition::NomDansGroupe(narration_.Texte(i), i, rang));
+        const disposition::LectureEtiquette lue =
+            disposition::LectureTerme(narration_.Texte(i), i, termes);
+        const std::string nom = lue.presente ? Utf8DepuisWindows1252(lue.nom) : std::string();
         if (nom != noms_[i]) {
             noms_[i] = nom;
             page_nommer_terme(i, nom.data(), nom.size());
