@@ -65,10 +65,6 @@ std::string ReponseParlee(std::string_view reponse);
 // toucheExposant: the face has a "²" key beside the answer box.
 std::string ModeDEmploiClavier(bool toucheExposant);
 
-// Said once when a group is accepted and the factorised form is awaited.
-inline constexpr const char* annonceAcceptation = "Forme factoris\xE9"
-                                                  "e attendue";
-
 // What a slot is called where a screen reader names the kind of a thing.
 inline constexpr const char* roleCase = "terme";
 
