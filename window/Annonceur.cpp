@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int dureeMaximale = 500;
 
 // The widget through which a text is said with no focus change: a notification,
-// which Orca speaks as it comes on show.
+// which Orca speaks as it comes on show; in a status bar, with no role name.
 class PorteVoix : public QWidget {
     Q_OBJECT
 public:
@@ -84,8 +85,12 @@ void Annonceur::Dire(const QString& texte) {
         return true;
     }();
     (void)fabrique;
-    if (porteVoix_ == nullptr || porteVoix_->window() != focus->window())
-        porteVoix_ = new PorteVoix(focus->window());
+    if (porteVoix_ == nullptr || porteVoix_->window() != focus->window()) {
+        auto* barre = new QStatusBar(focus->window());
+        barre->setObjectName(QStringLiteral("annonces"));
+        barre->hide();
+        porteVoix_ = new PorteVoix(barre);
+    }
     porteVoix_->setAccessibleName(texte);
     QAccessibleEvent montre(porteVoix_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&montre);
