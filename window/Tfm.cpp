@@ -258,14 +258,14 @@ void Tfm::Completer() {
             AjusterTaille(Trouver<QWidget>(c.nom), c);
     }
 
-    // The group of the terms is one more Tab stop, after "Quitter"; Qt orders
-    // only the controls that take the focus.
+    // The group of the terms is one more Tab stop, where the display layer puts
+    // it; Qt orders only the controls that take the focus.
     for (plateforme::Etiquette* etiquette : etiquettes)
         etiquette->setFocusPolicy(Qt::TabFocus);
     std::vector<QWidget*> ordre;
     for (const Controle* c : OrdreDeTabulation()) {
         ordre.push_back(Trouver<QWidget>(c->nom));
-        if (std::string_view(c->nom) == "quit")
+        if (std::string_view(c->nom) == tabulationTermesApres)
             ordre.insert(ordre.end(), etiquettes.begin(), etiquettes.end());
     }
     OrdonnerTabulation(ordre);
@@ -402,11 +402,11 @@ void Tfm::aideClick(QObject* /*Sender*/) {
 }
 
 void Tfm::fermClick(QObject* /*Sender*/) {
-    // The focus goes back to "Explication" before "Fermer" goes.
+    // The focus goes where the display layer says before "Fermer" goes.
     if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isHidden() &&
                                         (focus->objectName() == QLatin1String("ferm") ||
                                          focus->objectName() == QLatin1String("Memo")))
-        Trouver<QWidget>("aide")->setFocus(Qt::OtherFocusReason);
+        Trouver<QWidget>(focusApresFermer)->setFocus(Qt::OtherFocusReason);
     Agir(disposition::ActionDe(Clic::fermClick));
 }
 

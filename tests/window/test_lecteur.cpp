@@ -129,7 +129,7 @@ void TestLecteur::listeAnnonceeUneFois() {
     QCOMPARE(lecteur.Entendu(), QStringList());
 }
 
-// The terms are one Tab stop between "Quitter" and "2", entered on the first
+// The terms are one Tab stop after "3", entered on the first
 // term on show; the arrows, Home and End move among them, each said with its key
 // and its place.
 void TestLecteur::groupeDesTermes() {
@@ -145,7 +145,7 @@ void TestLecteur::groupeDesTermes() {
         Appuyer(Qt::Key_Tab);
         tour << fenetre_->focusWidget()->objectName();
     }
-    QCOMPARE(tour, (QStringList{u"aide"_s, u"quit"_s, u"n0"_s, u"RB1"_s, u"RB2"_s, u"demar"_s}));
+    QCOMPARE(tour, (QStringList{u"aide"_s, u"quit"_s, u"RB1"_s, u"RB2"_s, u"n0"_s, u"demar"_s}));
 
     Lecteur lecteur;
     const struct {
@@ -154,8 +154,6 @@ void TestLecteur::groupeDesTermes() {
         const char* focus;
         QString nom;
     } pas[] = {
-        {Qt::Key_Tab, Qt::ShiftModifier, "RB2", {}},
-        {Qt::Key_Tab, Qt::ShiftModifier, "RB1", {}},
         {Qt::Key_Tab, Qt::ShiftModifier, "n0", u"9 x au carré, touche 1, 1 sur 10"_s},
         {Qt::Key_Right, {}, "n1", u"4, touche 2, 2 sur 10"_s},
         {Qt::Key_Down, {}, "n2", u"12 x, touche 3, 3 sur 10"_s},
@@ -163,7 +161,7 @@ void TestLecteur::groupeDesTermes() {
         {Qt::Key_Right, {}, "n9", {}},
         {Qt::Key_Left, {}, "n8", u"moins 20 x, touche 9, 9 sur 10"_s},
         {Qt::Key_Home, {}, "n0", u"9 x au carré, touche 1, 1 sur 10"_s},
-        {Qt::Key_Tab, Qt::ShiftModifier, "quit", {}},
+        {Qt::Key_Tab, Qt::ShiftModifier, "RB2", {}},
     };
     for (const auto& p : pas) {
         Appuyer(p.touche, p.modificateurs);
@@ -180,7 +178,7 @@ void TestLecteur::groupeDesTermes() {
     Cliquer("n2");
     QCOMPARE(Cases(), (QStringList{u"4"_s, u"12x"_s, QString()}));
     // The group is entered again on its first term on show.
-    Bouton("quit")->setFocus();
+    Controle("RB2")->setFocus();
     Appuyer(Qt::Key_Tab);
     QCOMPARE(fenetre_->focusWidget(), Controle("n0"));
     QCOMPARE(Nom(Controle("n0")), u"9 x au carré, touche 1, 1 sur 8"_s);
