@@ -11,7 +11,7 @@ DEPENDANCES := bash scripts/dependances.sh
 # `make run` and `make test` in turn.
 CONFIGURER = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_FENETRE=ON
 
-.PHONY: run test build web package check fuzz bench bench-demarrage bench-construire bench-web
+.PHONY: run test build web package check fuzz bench bench-demarrage bench-construire bench-web ecoute
 
 # The program alone: no tests, no page.
 build:
@@ -75,6 +75,16 @@ bench-construire:
 	$(DEPENDANCES) bench
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --parallel $(JOBS)
+
+# One round played by ear with Orca, on the program and on the page, with the
+# keys alone: prints what Orca said at each key and fails when what must be
+# heard is missing or said twice (tests/ecoute/attendu.tsv). ORCA_DISPLAY: the
+# virtual X server, :44 by default.
+ecoute:
+	$(DEPENDANCES) ecoute
+	$(CONFIGURER) -DBUILD_TESTING=OFF -DFACTORISATION_PAGE=ON
+	cmake --build $(BUILD) --parallel $(JOBS)
+	bash tests/ecoute/ecoute.sh $(BUILD)
 
 # The page's size and its time to the first list, against a floor page, in
 # Chromium, Firefox ESR and WebKitGTK.

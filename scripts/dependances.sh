@@ -2,7 +2,7 @@
 # Installs, from Debian's packages, what one command of the Makefile needs, and
 # nothing more; packages already present are left alone.
 #
-#   bash scripts/dependances.sh [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench|bench-web
+#   bash scripts/dependances.sh [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench|bench-web|ecoute
 #
 # With --liste it installs nothing and prints, one a line, the packages it would
 # hand to apt-get here, to see what a command would bring onto a machine:
@@ -12,8 +12,8 @@
 # programme: build and run the program; paquet: build its Debian package;
 # page: build the web page (no Qt); navigateur: Chromium and the page's test
 # drivers (puppeteer-core, selenium-webdriver), which come from the npm
-# registry as their lockfile pins them; test, check, fuzz, bench, bench-web:
-# what those commands add.
+# registry as their lockfile pins them; test, check, fuzz, bench, bench-web,
+# ecoute: what those commands add.
 set -euo pipefail
 
 liste=false
@@ -68,10 +68,17 @@ case ${1:-} in
     bench) paquets=("${programme[@]}" libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev) ;;
     # The page's figure is taken in each engine.
     bench-web) paquets=("${navigateur[@]}" "${moteurs[@]}"); modules_web=true ;;
-    *) echo "usage: $0 [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench|bench-web" >&2; exit 2 ;;
+    # A round by ear: the program and the page, Orca speaking French through
+    # speech-dispatcher and espeak-ng on a virtual X server with a window
+    # manager, the keys typed by xdotool, the program's clock stopped by faketime.
+    ecoute) paquets=("${programme[@]}" "${page[@]}" "${navigateur[@]}" chromium-l10n orca
+                     speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool
+                     x11-utils faketime locales)
+            modules_web=true ;;
+    *) echo "usage: $0 [--liste] programme|paquet|page|navigateur|test|check|fuzz|bench|bench-web|ecoute" >&2; exit 2 ;;
 esac
 # Node.js builds the page and runs its tests; any node already on the machine will do.
-if [ "$1" = page ] || [ "$1" = test ]; then
+if [ "$1" = page ] || [ "$1" = test ] || [ "$1" = ecoute ]; then
     command -v node >/dev/null || paquets+=(nodejs)
 fi
 if $modules_web; then
