@@ -205,6 +205,7 @@ Tfm::Tfm() {
 }
 
 Tfm::~Tfm() {
+    disconnect(suiviFocus_);
     if (fm == this) {
         fm = nullptr;
         etiquettes = {};
@@ -275,12 +276,13 @@ void Tfm::Completer() {
     // Assistive technologies name the answer box by its prompt, and describe it
     // by what is typed in words, told as the focus enters it.
     Label2->setBuddy(reponse);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*avant*/, QWidget* apres) {
-        if (apres == reponse)
-            annonceur_.DefinirDescription(
-                reponse, EnUnicode(disposition::ReponseParlee(EnWindows1252(reponse->text()))));
-        RangerTermes();
-    });
+    suiviFocus_ = connect(
+        qApp, &QApplication::focusChanged, this, [this](QWidget* /*avant*/, QWidget* apres) {
+            if (apres == reponse)
+                annonceur_.DefinirDescription(
+                    reponse, EnUnicode(disposition::ReponseParlee(EnWindows1252(reponse->text()))));
+            RangerTermes();
+        });
 }
 
 void Tfm::setVisible(bool visible) {

@@ -120,6 +120,9 @@ private:
     std::array<QString, 11> nomsDits_;
 
     bool complet_ = false;
+    // Follows the focus of the whole application: cut as the window is
+    // destroyed, before its controls go and move the focus.
+    QMetaObject::Connection suiviFocus_;
     HasardProgramme hasardProgramme_;
     Hasard* hasard_ = &hasardProgramme_;
 };
