@@ -1,13 +1,12 @@
 # One round of the program played with the keys alone, sourced by ecoute.sh
 # within a listening session ($PROGRAMME: the program to play). The clock is
-# stopped at 10:00:00 UTC for the program alone, so that its clock-seeded
-# source deals the list below every time:
+# stopped at 10:00:00 UTC for the program alone (its timers keep running), so
+# that its clock-seeded source deals the list below every time:
 #   keys 1 to 0: -112x -144x 90x 80x 81x² -49 25 64 -81 25x²
 
 manche_fenetre() {
     etape ouverture "Le programme s'ouvre" \
-        session_lancer programme env FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
-        faketime "2026-01-01 10:00:00" "$PROGRAMME"
+        session_lancer programme env TZ=UTC faketime -f --exclude-monotonic "2026-01-01 10:00:00" "$PROGRAMME"
     etape demarrer "Espace sur « Démarrer »" xdotool key space
     etape tab-explication "Tab" xdotool key Tab
     etape tab-quitter "Tab" xdotool key Tab
@@ -20,6 +19,7 @@ manche_fenetre() {
     etape maj-tab-choix-3 "Maj+Tab (« 3 »)" xdotool key shift+Tab
     etape maj-tab-choix "Maj+Tab (« 2 »)" xdotool key shift+Tab
     etape cocher-2 "Espace (coche « 2 »)" xdotool key space
+    etape tab-choix-3-bis "Tab (« 3 »)" xdotool key Tab
     etape tab-termes-2 "Tab (les termes)" xdotool key Tab
     etape prise "Touche 5 (81x²)" xdotool key 5
     etape refus "Touche 7 (25)" xdotool key 7
