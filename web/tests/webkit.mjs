@@ -145,10 +145,20 @@ class Onglet {
     async setViewport({ width, height }) {
         const pilote = await this.pilote();
         const fenetre = pilote.manage().window();
-        let obtenu;
-        for (let essai = 0; essai < 3; ++essai) {
+        let obtenu = [];
+        for (let essai = 0; essai < 5; ++essai) {
+            // A window just opened may not have its size yet: its frame then
+            // counts as none, and the next try measures it again.
             const { x, y } = await this.evaluate(() => ({ x: outerWidth - innerWidth, y: outerHeight - innerHeight }));
-            await fenetre.setRect({ width: width + x, height: height + y });
+            const cadre = (d) => (Number.isFinite(d) && d > 0 ? d : 0);
+            try {
+                await fenetre.setRect({ width: width + cadre(x), height: height + cadre(y) });
+            } catch (erreur) {
+                if (erreur.name !== "InvalidArgumentError")
+                    throw erreur;
+                await new Promise((fin) => setTimeout(fin, 100));
+                continue;
+            }
             obtenu = await this.evaluate(() => [innerWidth, innerHeight]);
             if (obtenu[0] === width && obtenu[1] === height) {
                 this.taille = { width, height };
