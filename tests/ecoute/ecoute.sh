@@ -11,6 +11,7 @@
 # virtual X server (:44 by default); the session lives in ORCAHOME
 # (BUILD/ecoute by default), whose out/ keeps every log of the last run.
 set -uo pipefail
+export PYTHONDONTWRITEBYTECODE=1 # no __pycache__ left in the tree
 ici=$(cd "$(dirname "$0")" && pwd)
 construction=$(cd "${1:?usage: ecoute.sh BUILD [fenetre] [page]}" && pwd)
 shift
