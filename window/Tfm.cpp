@@ -555,9 +555,12 @@ void Tfm::NommerTermes() {
 }
 
 void Tfm::RangerTermes() {
+    // The window's focus child, even while a message box has left the window
+    // inactive: the label it lands back on keeps the terms' Tab stop.
     std::uint8_t actif = 0;
     for (std::uint8_t i = 1; i <= 10; ++i) {
-        if (etiquettes[i] != nullptr && etiquettes[i]->hasFocus())
+        if (etiquettes[i] != nullptr && etiquettes[i] == focusWidget() &&
+            !etiquettes[i]->isHidden())
             actif = i;
     }
     if (actif == 0)

@@ -104,6 +104,7 @@ private slots:
     void listeAnnonceeUneFois();
     void groupeDesTermes();
     void choixEtRefusDits();
+    void tabSurLeTermeFenetreInactive();
     void acceptationEtReponseEnMots();
     void fermerRendLeFocus();
 };
@@ -211,6 +212,29 @@ void TestLecteur::choixEtRefusDits() {
     // The text is the label's own only while the focus stays there.
     Appuyer(Qt::Key_Left);
     QTRY_COMPARE(Description(Controle("n5")), QString());
+}
+
+// A pick while the window is not active, as when a message box has just closed
+// and the window manager has yet to give the window back: the label the focus
+// is to land on keeps the terms' Tab stop, and has the focus once the window
+// is active.
+void TestLecteur::tabSurLeTermeFenetreInactive() {
+    Appuyer(Qt::Key_Space);
+    Cliquer("RB1");
+    QWidget autre;
+    autre.show();
+    autre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&autre));
+    Controle("n3")->setFocus();
+    QCOMPARE(fenetre_->focusWidget(), Controle("n3"));
+    Cliquer("n0");
+    QCOMPARE(Cases(), (QStringList{u"9x²"_s, QString(), QString()}));
+    QCOMPARE(Controle("n3")->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(Controle("n1")->focusPolicy(), Qt::NoFocus);
+    autre.hide();
+    fenetre_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+    QCOMPARE(QApplication::focusWidget(), Controle("n3"));
 }
 
 // An acceptance says the group and what to do as the focus lands in the answer
