@@ -103,9 +103,11 @@ session_demarrer() {
     # Orca's launcher names its process "orca" and refuses to start while
     # another process of the user has that name, whatever its display: this
     # session's copy of the launcher uses a name of its own, so that this Orca
-    # neither sees another desktop's nor is seen by it.
+    # neither sees another desktop's nor is seen by it. Its debug log is written
+    # line by line: read while Orca runs, a buffered log lacks the last gesture.
     mkdir -p "$ORCAHOME/bin"
-    sed "s/setProcessName('orca')/setProcessName('orca-ecoute')/; s/-x orca'/-x orca-ecoute'/" \
+    sed "s/setProcessName('orca')/setProcessName('orca-ecoute')/; s/-x orca'/-x orca-ecoute'/;
+         s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" \
         "$(command -v orca)" >"$ORCAHOME/bin/orca-ecoute"
     chmod +x "$ORCAHOME/bin/orca-ecoute"
     local essai
