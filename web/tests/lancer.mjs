@@ -3,7 +3,7 @@
 // skipped and none failed; every skipped test is named with its reason.
 //   node web/tests/lancer.mjs web/tests/partie.test.mjs
 import { run } from "node:test";
-import { spec } from "node:test/reporters";
+import { tap } from "node:test/reporters";
 
 const sautes = [];
 let echecs = 0;
@@ -13,7 +13,8 @@ essais.on("test:pass", ({ name, skip }) => {
     if (skip !== undefined && skip !== false)
         sautes.push(`${name}: ${skip === true ? "skipped" : skip}`);
 });
-essais.compose(new spec()).pipe(process.stdout);
+// The report in TAP, which every Node.js that runs the tests writes alike.
+essais.compose(tap).pipe(process.stdout);
 essais.on("end", () => {
     const moteur = process.env.NAVIGATEUR ?? "chromium";
     for (const saute of sautes)
