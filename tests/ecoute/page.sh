@@ -35,6 +35,7 @@ manche_page() {
     etape maj-tab-choix-3 "Maj+Tab (« 3 »)" xdotool key shift+Tab
     etape maj-tab-choix "Maj+Tab (« 2 »)" xdotool key shift+Tab
     etape cocher-2 "Espace (coche « 2 »)" xdotool key space
+    etape tab-choix-3-bis "Tab (« 3 »)" xdotool key Tab
     etape tab-termes-2 "Tab (les termes)" xdotool key Tab
     etape prise "Touche 5 (81x²)" xdotool key 5
     etape refus "Touche 7 (25)" xdotool key 7
@@ -42,10 +43,9 @@ manche_page() {
     etape reprise "Touche 5 (81x²)" xdotool key 5
     etape acceptation "Touche 6 (-49)" xdotool key 6
     etape saisie "Saisie de (9x-7)(9x+7)" xdotool type --delay 300 "(9x-7)(9x+7)"
-    etape tab-exposant "Tab" xdotool key Tab
-    etape relire "Maj+Tab (relit la réponse)" xdotool key shift+Tab
-    etape tab-exposant-2 "Tab" xdotool key Tab
     etape tab-valider "Tab" xdotool key Tab
+    etape relire "Maj+Tab (relit la réponse)" xdotool key shift+Tab
+    etape vers-valider "Tab" xdotool key Tab
     etape valider "Espace sur « Valider »" xdotool key space
     etape fermer-bravo "Entrée (ferme le message)" xdotool key Return
     session_tuer navigateur

@@ -7,6 +7,7 @@
 
 const disposition = JSON.parse(document.getElementById("disposition").textContent);
 const boite = document.getElementById("message");
+const voile = document.getElementById("voile");
 const annonce = document.getElementById("annonce");
 // The group of the terms: the band that holds the term labels.
 const groupe = document.querySelector(`.bande.${disposition.groupeTermes}`);
@@ -216,10 +217,17 @@ function OuvrirMessage(texte) {
     messageOuvert = true;
     document.documentElement.toggleAttribute("data-en-attente", true);
     document.getElementById("message-texte").textContent = texte;
-    boite.showModal();
+    // Modal by hand: the layer under the box takes the pointer, and the keys
+    // and the focus stay in the box (Brancher). A modal dialog would make the
+    // page inert, and the browser rebuild its accessibility tree: a screen
+    // reader then loses the page's controls for good.
+    voile.hidden = false;
+    boite.show();
+    document.getElementById("message-ok").focus();
 }
 
 function FermerMessage() {
+    voile.hidden = true;
     messageOuvert = false;
     while (enAttente.length > 0 && !messageOuvert)
         enAttente.shift()();
@@ -228,15 +236,7 @@ function FermerMessage() {
         document.documentElement.toggleAttribute("data-en-attente", true);
         return;
     }
-    // A screen reader may say nothing of the focus that the browser gives back
-    // as the box closes, and leave the keys to itself: the focus is handed back
-    // again a moment later, which it says, going back to the page's keys.
-    const actif = document.activeElement;
-    if (actif !== document.body)
-        actif.blur();
     setTimeout(() => {
-        if (actif !== document.body && document.activeElement === document.body && !boite.open)
-            actif.focus({ preventScroll: true });
         // The control that has the focus again, in view whatever the page's scroll.
         if (document.activeElement !== document.body)
             document.activeElement.scrollIntoView({ block: "nearest", inline: "nearest" });
@@ -433,13 +433,23 @@ function Brancher() {
 
     // OK is the default and the cancel button: a click, Enter or Escape closes the box.
     // A held key closes the box once, and its repeats press nothing behind it.
-    boite.addEventListener("keydown", (evenement) => {
-        if (evenement.key === "Enter") {
+    // Tab keeps the focus on OK, and the focus that leaves the box comes back to it.
+    const ok = document.getElementById("message-ok");
+    document.addEventListener("keydown", (evenement) => {
+        if (!boite.open)
+            return;
+        if (["Enter", "Escape", "Tab"].includes(evenement.key))
             evenement.preventDefault();
-            if (!evenement.repeat)
-                boite.close();
-        }
+        if (evenement.key === "Tab")
+            ok.focus();
+        else if ((evenement.key === "Enter" || evenement.key === "Escape") && !evenement.repeat)
+            boite.close();
+    }, { capture: true });
+    document.addEventListener("focusin", (evenement) => {
+        if (boite.open && !boite.contains(evenement.target))
+            ok.focus();
     });
+    voile.addEventListener("mousedown", (evenement) => evenement.preventDefault());
     boite.addEventListener("close", FermerMessage);
 }
 

@@ -82,12 +82,16 @@ test("an exercise played through", { timeout: delai }, async (t) => {
         const ouvert = await pendant();
         assert.deepEqual(ouvert.cases, ["12x", "10x", ""]);
         assert.ok(!ouvert.visibles.includes("n2") && !ouvert.visibles.includes("n5"));
-        // Neither a click on another term, nor on "Démarrer", nor its key reaches the page.
+        // Neither a click on another term, nor on "Démarrer", nor its key reaches the
+        // page, and Tab keeps the focus on "OK".
         await onglet.mouse.click(168 + 20, 192 + 10); // n5's place, n3 is beside it
         await onglet.click("#n3").catch(() => {});
         await onglet.mouse.click(168 + 50, 56 + 10); // "Démarrer"
         await onglet.keyboard.press("4");
+        await onglet.keyboard.press("Tab");
+        await onglet.keyboard.press("Tab");
         assert.deepEqual(await pendant(), ouvert);
+        assert.equal(await onglet.evaluate(() => document.activeElement.id), "message-ok");
 
         await Fermer(onglet, messages.degres);
         assert.deepEqual(await Cases(onglet), ["", "", ""]);
