@@ -139,7 +139,8 @@ bool Annonceur::eventFilter(QObject* objet, QEvent* evenement) {
 void Annonceur::Presenter() {
     QWidget* cible = attendu_;
     attendu_ = nullptr;
-    if (cible == nullptr || !cible->isVisible())
+    // Nothing if the pupil has moved the focus meanwhile.
+    if (cible == nullptr || !cible->isVisible() || cible->window()->focusWidget() != cible)
         return;
     if (!texteAttendu_.isEmpty())
         Porter(cible, texteAttendu_);

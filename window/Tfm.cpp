@@ -533,8 +533,10 @@ void Tfm::Raconter() {
     }
     focusApres_ = nullptr;
     quitte_ = nullptr;
+    // After a box, the control that had the focus in this window, whether or
+    // not the window is active again yet.
     if (std::exchange(messageOuvert_, false))
-        annonceur_.DireApresBoite(cible, annonce);
+        annonceur_.DireApresBoite(cible != nullptr ? cible : focusWidget(), annonce);
     else if (cible != nullptr)
         annonceur_.DireEnFocalisant(cible, annonce);
     else
