@@ -1,36 +1,13 @@
 # One round of the program played with the keys alone, sourced by ecoute.sh
 # within a listening session ($PROGRAMME: the program to play). The clock is
 # stopped at 10:00:00 UTC for the program alone (its timers keep running), so
-# that its clock-seeded source deals the list below every time:
-#   keys 1 to 0: -112x -144x 90x 80x 81x² -49 25 64 -81 25x²
+# that its clock-seeded source deals the list of manche.sh every time.
+
+. "$ECOUTE_ICI/manche.sh"
 
 manche_fenetre() {
     etape ouverture "Le programme s'ouvre" \
         session_lancer programme env TZ=UTC faketime -f --exclude-monotonic "2026-01-01 10:00:00" "$PROGRAMME"
-    etape demarrer "Espace sur « Démarrer »" xdotool key space
-    etape tab-explication "Tab" xdotool key Tab
-    etape tab-quitter "Tab" xdotool key Tab
-    etape tab-choix "Tab (« 2 »)" xdotool key Tab
-    etape tab-choix-3 "Tab (« 3 »)" xdotool key Tab
-    etape tab-termes "Tab (les termes)" xdotool key Tab
-    etape fleche-droite "Flèche droite" xdotool key Right
-    etape chiffre-sans-choix "Touche 5 avant d'avoir coché 2 ou 3" xdotool key 5
-    etape fermer-message "Entrée (ferme le message)" xdotool key Return
-    etape maj-tab-choix-3 "Maj+Tab (« 3 »)" xdotool key shift+Tab
-    etape maj-tab-choix "Maj+Tab (« 2 »)" xdotool key shift+Tab
-    etape cocher-2 "Espace (coche « 2 »)" xdotool key space
-    etape tab-choix-3-bis "Tab (« 3 »)" xdotool key Tab
-    etape tab-termes-2 "Tab (les termes)" xdotool key Tab
-    etape prise "Touche 5 (81x²)" xdotool key 5
-    etape refus "Touche 7 (25)" xdotool key 7
-    etape fermer-refus "Entrée (ferme le message)" xdotool key Return
-    etape reprise "Touche 5 (81x²)" xdotool key 5
-    etape acceptation "Touche 6 (-49)" xdotool key 6
-    etape saisie "Saisie de (9x-7)(9x+7)" xdotool type --delay 300 "(9x-7)(9x+7)"
-    etape tab-valider "Tab" xdotool key Tab
-    etape relire "Maj+Tab (relit la réponse)" xdotool key shift+Tab
-    etape vers-valider "Tab" xdotool key Tab
-    etape valider "Espace sur « Valider »" xdotool key space
-    etape fermer-bravo "Entrée (ferme le message)" xdotool key Return
+    manche_commune
     session_tuer programme
 }

@@ -1,10 +1,12 @@
 // Hands the page's module, through Chromium's DevTools port, the draws that
 // the program's clock-seeded source makes at 10:00:00 UTC (seed 36 000 000),
-// so that the page's next list is the program's in fenetre.sh.
+// so that the page's next list is the program's, that of manche.sh.
 //   node tirages.mjs PROFILE_DIR     (Chromium's --user-data-dir)
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
+// The page tests' way of imposing the draws.
+import { Imposer } from "../../web/tests/outils.mjs";
 
 // The page's own test driver, from web/node_modules.
 const puppeteer = createRequire(new URL("../../web/package.json", import.meta.url))("puppeteer-core");
@@ -27,10 +29,5 @@ const port = readFileSync(join(process.argv[2], "DevToolsActivePort"), "utf8").s
 const navigateur = await puppeteer.connect({ browserURL: `http://127.0.0.1:${port}`, defaultViewport: null });
 const [onglet] = (await navigateur.pages()).filter((p) => p.url().startsWith("file:"));
 await onglet.waitForSelector("html[data-pret]");
-await onglet.evaluate((valeurs) => {
-    const adresse = exports.tampon(valeurs.length * 8);
-    const vue = new DataView(exports.memory.buffer, adresse, valeurs.length * 8);
-    valeurs.forEach((v, k) => vue.setFloat64(k * 8, v, true));
-    exports.imposerTirages(valeurs.length);
-}, tirages);
+await Imposer(onglet, tirages);
 await navigateur.disconnect();

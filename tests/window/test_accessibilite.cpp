@@ -1,10 +1,7 @@
+#include "Ecouteur.h"
 #include "Fenetre.h"
 
-#include <QAccessible>
 #include <QRegularExpression>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <utility>
 #include <vector>
@@ -12,18 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QAccessibleInterface* Interface(QObject* objet) {
-    return QAccessible::queryAccessibleInterface(objet);
-}
-
-QString Nom(QObject* objet) {
-    return Interface(objet)->text(QAccessible::Name);
-}
-
-QString Description(QObject* objet) {
-    return Interface(objet)->text(QAccessible::Description);
-}
 
 QStringList Actions(QObject* objet) {
     QAccessibleActionInterface* actions = Interface(objet)->actionInterface();
@@ -57,27 +42,9 @@ QStringList NomsMontres(QAccessibleInterface* boite) {
     return noms;
 }
 
-// Listens, while it lives, to what assistive technologies are told, and passes
-// each event on to the handler that was there before, if any. Qt tells only
-// while the platform says that an assistive technology listens: the platform
-// says so meanwhile.
-class Ecoute {
+// What assistive technologies are told, object by object.
+class Ecoute : public Ecouteur {
 public:
-    Ecoute()
-        : plateforme_(QGuiApplicationPrivate::platformIntegration()->accessibility()),
-          actif_(plateforme_->isActive()) {
-        plateforme_->setActive(true);
-        precedent_ = QAccessible::installUpdateHandler(&Noter);
-        courante_ = this;
-    }
-    ~Ecoute() {
-        QAccessible::installUpdateHandler(precedent_);
-        courante_ = nullptr;
-        plateforme_->setActive(actif_);
-    }
-    Ecoute(const Ecoute&) = delete;
-    Ecoute& operator=(const Ecoute&) = delete;
-
     // The objects told of with that event, in order: a message box by its text,
     // any other object by its name.
     QStringList De(QAccessible::Event type) const {
@@ -101,21 +68,15 @@ public:
     }
 
 private:
-    static void Noter(QAccessibleEvent* evenement) {
+    void Entendre(QAccessibleEvent* evenement) override {
         QObject* objet = evenement->object();
         const auto* boite = qobject_cast<const plateforme::BoiteMessage*>(objet);
-        courante_->vus_.emplace_back(boite != nullptr   ? boite->Texte()
-                                     : objet != nullptr ? objet->objectName()
-                                                        : QString(),
-                                     evenement->type());
-        if (courante_->precedent_ != nullptr)
-            courante_->precedent_(evenement);
+        vus_.emplace_back(boite != nullptr   ? boite->Texte()
+                          : objet != nullptr ? objet->objectName()
+                                             : QString(),
+                          evenement->type());
     }
 
-    static inline Ecoute* courante_ = nullptr;
-    QPlatformAccessibility* plateforme_;
-    bool actif_;
-    QAccessible::UpdateHandler precedent_ = nullptr;
     std::vector<std::pair<QString, QAccessible::Event>> vus_;
 };
 

@@ -1,82 +1,42 @@
+#include "Ecouteur.h"
 #include "Fenetre.h"
 
 #include "display/Parole.h"
 #include "window/conversion/Conversion.h"
 
-#include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
 #include <utility>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QAccessibleInterface* Interface(QObject* objet) {
-    return QAccessible::queryAccessibleInterface(objet);
-}
-
-QString Nom(QObject* objet) {
-    return Interface(objet)->text(QAccessible::Name);
-}
-
-QString Description(QObject* objet) {
-    return Interface(objet)->text(QAccessible::Description);
-}
-
 // What a screen reader is told, in order, as Orca hears it: a notification by
 // its name as it comes on show, a focus by the focused object's name and its
-// description, an alert by the box's text. Each event is passed on to the
-// handler that was there before; the platform says meanwhile that an assistive
-// technology listens.
-class Lecteur {
+// description, an alert by the box's text.
+class Lecteur : public Ecouteur {
 public:
-    Lecteur()
-        : plateforme_(QGuiApplicationPrivate::platformIntegration()->accessibility()),
-          actif_(plateforme_->isActive()) {
-        plateforme_->setActive(true);
-        precedent_ = QAccessible::installUpdateHandler(&Noter);
-        courant_ = this;
-    }
-    ~Lecteur() {
-        QAccessible::installUpdateHandler(precedent_);
-        courant_ = nullptr;
-        plateforme_->setActive(actif_);
-    }
-    Lecteur(const Lecteur&) = delete;
-    Lecteur& operator=(const Lecteur&) = delete;
-
     // What was told since the last call: "annonce: ...", "focus: name | description",
     // "alerte: text".
     QStringList Entendu() { return std::exchange(entendu_, {}); }
 
 private:
-    static void Noter(QAccessibleEvent* evenement) {
+    void Entendre(QAccessibleEvent* evenement) override {
         QObject* objet = evenement->object();
         QAccessibleInterface* interface = evenement->accessibleInterface();
-        if (objet != nullptr && interface != nullptr) {
-            if (evenement->type() == QAccessible::ObjectShow &&
-                interface->role() == QAccessible::Notification)
-                courant_->entendu_ << u"annonce: "_s + interface->text(QAccessible::Name);
-            else if (evenement->type() == QAccessible::Focus && objet->isWidgetType() &&
-                     static_cast<QWidget*>(objet)->hasFocus())
-                courant_->entendu_ << u"focus: "_s + interface->text(QAccessible::Name) + u" | "_s +
-                                          interface->text(QAccessible::Description);
-            else if (evenement->type() == QAccessible::Alert)
-                if (auto* boite = qobject_cast<plateforme::BoiteMessage*>(objet))
-                    courant_->entendu_ << u"alerte: "_s + boite->Texte();
-        }
-        if (courant_->precedent_ != nullptr)
-            courant_->precedent_(evenement);
+        if (objet == nullptr || interface == nullptr)
+            return;
+        if (evenement->type() == QAccessible::ObjectShow &&
+            interface->role() == QAccessible::Notification)
+            entendu_ << u"annonce: "_s + interface->text(QAccessible::Name);
+        else if (evenement->type() == QAccessible::Focus && objet->isWidgetType() &&
+                 static_cast<QWidget*>(objet)->hasFocus())
+            entendu_ << u"focus: "_s + interface->text(QAccessible::Name) + u" | "_s +
+                            interface->text(QAccessible::Description);
+        else if (evenement->type() == QAccessible::Alert)
+            if (auto* boite = qobject_cast<plateforme::BoiteMessage*>(objet))
+                entendu_ << u"alerte: "_s + boite->Texte();
     }
 
-    static inline Lecteur* courant_ = nullptr;
-    QPlatformAccessibility* plateforme_;
-    bool actif_;
-    QAccessible::UpdateHandler precedent_ = nullptr;
     QStringList entendu_;
 };
 
