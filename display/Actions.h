@@ -12,6 +12,7 @@ struct Action {
     std::span<const char* const> montrer; // the controls it shows
     std::span<const char* const> cacher;  // the controls it hides
     bool fermer = false;                  // it ends the exercise: closes the window
+    const char* lire = nullptr;           // the control whose text a screen reader is then told
 };
 
 // The action of a click; the empty action for the clicks that go to the game
@@ -19,7 +20,7 @@ struct Action {
 constexpr Action ActionDe(Clic clic) {
     switch (clic) {
     case Clic::aideClick:
-        return {groupeExplication, {}, false};
+        return {groupeExplication, {}, false, "Memo"};
     case Clic::fermClick:
         return {{}, groupeExplication, false};
     case Clic::quitClick:

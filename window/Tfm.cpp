@@ -417,6 +417,8 @@ void Tfm::Agir(const disposition::Action& action) {
         MontrerGroupe(action.montrer, true);
     if (!action.cacher.empty())
         MontrerGroupe(action.cacher, false);
+    if (action.lire != nullptr)
+        annonceur_.Dire(Trouver<QPlainTextEdit>(action.lire)->toPlainText());
     if (action.fermer)
         close();
 }

@@ -66,7 +66,7 @@ private slots:
     void choixEtRefusDits();
     void tabSurLeTermeFenetreInactive();
     void acceptationEtReponseEnMots();
-    void fermerRendLeFocus();
+    void explicationEtFermer();
 };
 
 // The keys are said with the first control that has the focus, once.
@@ -233,10 +233,14 @@ void TestLecteur::acceptationEtReponseEnMots() {
                                             u"3 x moins 2, parenthèse, au carré"_s});
 }
 
-// "Fermer" gives the focus back to "Explication".
-void TestLecteur::fermerRendLeFocus() {
+// "Explication" has its text read out; "Fermer" gives the focus back to "Explication".
+void TestLecteur::explicationEtFermer() {
     Appuyer(Qt::Key_Tab);
-    Appuyer(Qt::Key_Space);
+    {
+        Lecteur lecteur;
+        Appuyer(Qt::Key_Space);
+        QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: "_s + Memo()->toPlainText()});
+    }
     QVERIFY(Memo()->isVisible());
     Bouton("ferm")->setFocus();
     Lecteur lecteur;

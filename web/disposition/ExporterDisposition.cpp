@@ -124,7 +124,7 @@ std::string Actions() {
             json += ',';
         json += Chaine(NomDe(c.clic)) + ":{\"montrer\":" + Groupe(action.montrer) +
                 ",\"cacher\":" + Groupe(action.cacher) + ",\"fermer\":" + Booleen(action.fermer) +
-                "}";
+                ",\"lire\":" + (action.lire != nullptr ? Chaine(action.lire) : "null") + "}";
     }
     return json + "}";
 }

@@ -257,6 +257,8 @@ function Agir(clic) {
     const action = disposition.actions[clic];
     Montrer(action.montrer, true);
     Montrer(action.cacher, false);
+    if (action.lire)
+        Annoncer(controles[action.lire].value);
     if (action.fermer)
         Quitter();
 }

@@ -120,11 +120,12 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         assert.equal(boite.description, "parenthèse, 11 x moins 9, parenthèse, au carré");
     });
 
-    await t.test("after a box and after \"Fermer\", the focus on a named control", async () => {
+    await t.test("\"Explication\" read out; after a box and after \"Fermer\", the focus on a named control", async () => {
         await onglet.click("#valid");
         await Fermer(onglet, messages.modifiez, "Enter");
         assert.deepEqual(await Focus(), { role: "button", name: "Valider" });
         await onglet.click("#aide");
+        assert.match(await Annonce(), /^Cliquez sur Démarrer pour commencer\.\n.*\nBonne chance !\n$/s);
         await onglet.focus("#ferm");
         await onglet.keyboard.press(" ");
         assert.deepEqual(await Focus(), { role: "button", name: "Explication" });
