@@ -131,6 +131,11 @@ void TestLecteur::groupeDesTermes() {
         if (!p.nom.isEmpty())
             QCOMPARE(entendu, QStringList{u"focus: "_s + p.nom + u" | "_s});
     }
+    // The term that has the focus shows it.
+    const QImage sansFocus = Controle("n0")->grab().toImage();
+    Appuyer(Qt::Key_Tab);
+    QCOMPARE(fenetre_->focusWidget(), Controle("n0"));
+    QVERIFY(Controle("n0")->grab().toImage() != sansFocus);
 
     // The digit keys still pick from anywhere else, the mouse as before.
     Cliquer("RB2");

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -48,6 +50,19 @@ void Etiquette::mouseReleaseEvent(QMouseEvent* evenement) {
     QLabel::mouseReleaseEvent(evenement);
     if (clic)
         Cliquer();
+}
+
+// A label that has the focus (a term reached by Tab or the arrows) shows it
+// with the style's focus frame.
+void Etiquette::paintEvent(QPaintEvent* evenement) {
+    QLabel::paintEvent(evenement);
+    if (!hasFocus())
+        return;
+    QStylePainter peintre(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    peintre.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void Etiquette::hideEvent(QHideEvent* evenement) {

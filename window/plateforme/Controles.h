@@ -33,6 +33,7 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void hideEvent(QHideEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 
 private:
     bool autoSize_ = false;
