@@ -236,15 +236,12 @@ function FermerMessage() {
         document.documentElement.toggleAttribute("data-en-attente", true);
         return;
     }
-    setTimeout(() => {
-        // The control that has the focus again, in view whatever the page's scroll.
-        if (document.activeElement !== document.body)
-            document.activeElement.scrollIntoView({ block: "nearest", inline: "nearest" });
-        // Whether the page has caught up with the game logic, for whoever watches it.
-        document.documentElement.toggleAttribute("data-en-attente", messageOuvert);
-    }, delaiRetour);
+    // The control that has the focus again, in view whatever the page's scroll.
+    if (document.activeElement !== document.body)
+        document.activeElement.scrollIntoView({ block: "nearest", inline: "nearest" });
+    // Whether the page has caught up with the game logic, for whoever watches it.
+    document.documentElement.toggleAttribute("data-en-attente", false);
 }
-const delaiRetour = 50; // ms
 
 function Montrer(noms, visible) {
     for (const nom of noms)
