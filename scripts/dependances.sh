@@ -101,13 +101,20 @@ if $liste; then
     [ ${#manquants[@]} -eq 0 ] || printf '%s\n' "${manquants[@]}"
     exit 0
 fi
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 if [ ${#manquants[@]} -gt 0 ]; then
     echo "Installing: ${manquants[*]}"
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     export DEBIAN_FRONTEND=noninteractive
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+fi
+
+# Orca speaks French in the French locale, which the locales package leaves
+# to be made.
+if [ "$1" = ecoute ] && ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf8$'; then
+    echo "Making the fr_FR.UTF-8 locale"
+    "${sudo[@]}" localedef -i fr_FR -c -f UTF-8 -A /usr/share/locale/locale.alias fr_FR.UTF-8
 fi
 
 # The page's test driver, again whenever its lockfile changes.
