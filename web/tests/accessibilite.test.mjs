@@ -73,10 +73,10 @@ test("the choices are a radio group named by the question", arbre, async () => {
     assert.deepEqual(await Noeud("#RB1-choix"), { role: "radio", name: "2", keyshortcuts: undefined });
 });
 
-test("a message is an alert dialog named by its title, its OK focused", arbre, async () => {
+test("a message is a dialog named by its title, its OK focused", arbre, async () => {
     await onglet.click("#n0");
     assert.deepEqual(await Noeud("#message"),
-        { role: "alertdialog", name: "factorisation", keyshortcuts: undefined });
+        { role: "dialog", name: "factorisation", keyshortcuts: undefined });
     assert.equal(await onglet.evaluate(() => document.activeElement.id), "message-ok");
     await Fermer(onglet, messages.indiquez);
 });

@@ -43,7 +43,7 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         const noms = arbre.map((n) => n.name).join("\n");
         for (const cache of ["Combien de termes comptez-vous prendre ?", "2", "3", "Valider", "Fermer", "OK", "factorisation"])
             assert.ok(!arbre.some((n) => n.name === cache), `${cache} in the tree:\n${noms}`);
-        assert.ok(!arbre.some((n) => ["listbox", "option", "radiogroup", "radio", "alertdialog"].includes(n.role)));
+        assert.ok(!arbre.some((n) => ["listbox", "option", "radiogroup", "radio", "dialog"].includes(n.role)));
         await onglet.waitForFunction(() => document.getElementById("annonce").textContent !== "");
         assert.match(await Annonce(), /^Au clavier\W.*Tab/);
         assert.equal(await onglet.$eval("#annonce", (a) => a.getAttribute("role")), "status");
@@ -91,8 +91,8 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         // The box named by its title and described by its text, each once in
         // the tree, no form around its button; nothing announced behind it.
         const arbre = await Arbre();
-        const boite = arbre.find((n) => n.role === "alertdialog");
-        assert.deepEqual([boite.name, boite.description], ["factorisation", messages.signes]);
+        const boite = arbre.find((n) => n.role === "dialog");
+        assert.deepEqual([boite.name, boite.description, boite.modal], ["factorisation", messages.signes, true]);
         assert.deepEqual(arbre.filter((n) => [messages.signes, "factorisation"].includes(n.name)), [boite]);
         assert.ok(!arbre.some((n) => n.role === "form"));
         assert.equal(await Annonce(), "");
