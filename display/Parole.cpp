@@ -220,7 +220,7 @@ std::string ReponseParlee(std::string_view reponse) {
     return lecture.Texte();
 }
 
-std::string ModeDEmploiClavier(bool toucheExposant) {
+std::string ModeDEmploiClavier(bool page) {
     std::string mode =
         "Au clavier, D\xE9marrer affiche dix termes. Cochez 2 ou 3 selon le nombre de termes "
         "\xE0 prendre. Les touches 1 \xE0 9 et 0 prennent les termes 1 \xE0 10. Tab m\xE8ne aussi "
@@ -229,9 +229,11 @@ std::string ModeDEmploiClavier(bool toucheExposant) {
         "e prend celui qui a le focus. \xC9"
         "crivez ensuite la forme factoris\xE9"
         "e. Le carr\xE9 se tape avec la touche \xB2 du clavier, en haut \xE0 gauche";
-    mode += toucheExposant ? ", ou avec la touche exposant deux \xE0 c\xF4t\xE9 de la zone de "
-                             "r\xE9ponse."
-                           : ".";
+    mode += page ? ", ou avec la touche exposant deux \xE0 c\xF4t\xE9 de la zone de "
+                   "r\xE9ponse. Avec un lecteur d'\xE9"
+                   "cran, prenez les termes depuis leur liste : apr\xE8s avoir coch\xE9 "
+                   "2 ou 3, Tab y m\xE8ne."
+                 : ".";
     return mode;
 }
 

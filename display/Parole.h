@@ -62,8 +62,9 @@ std::string AnnonceAcceptation(const TextesCases& cases);
 std::string ReponseParlee(std::string_view reponse);
 
 // How to play by keys, for a screen reader to give with the window.
-// toucheExposant: the face has a "²" key beside the answer box.
-std::string ModeDEmploiClavier(bool toucheExposant);
+// page: the face is the page, with a "²" key beside the answer box, where a
+// screen reader keeps the digits for itself outside the terms' list.
+std::string ModeDEmploiClavier(bool page);
 
 // What a slot is called where a screen reader names the kind of a thing.
 inline constexpr const char* roleCase = "terme";
