@@ -228,7 +228,7 @@ std::string ModeDEmploiClavier(bool page) {
         "ches passent de l'un \xE0 l'autre, Espace ou Entr\xE9"
         "e prend celui qui a le focus. \xC9"
         "crivez ensuite la forme factoris\xE9"
-        "e. Le carr\xE9 se tape avec la touche \xB2 du clavier, en haut \xE0 gauche";
+        "e. Le carr\xE9 se tape avec la touche exposant deux du clavier, en haut \xE0 gauche";
     mode += page ? ", ou avec la touche exposant deux \xE0 c\xF4t\xE9 de la zone de "
                    "r\xE9ponse. Avec un lecteur d'\xE9"
                    "cran, prenez les termes depuis leur liste : apr\xE8s avoir coch\xE9 "
