@@ -90,27 +90,45 @@ session_demarrer() {
     session_environnement
     session_parole
     session_lancer xvfb Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp
-    local _
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    local _ essai
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || {
+        echo "ecoute: the X server on $DISPLAY did not start" >&2
+        return 1
+    }
     dbus-launch --sh-syntax >"$ORCAHOME/dbus.env"
     . "$ORCAHOME/dbus.env"
     gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
     session_lancer atspi /usr/libexec/at-spi-bus-launcher --launch-immediately
-    session_lancer openbox openbox
-    sleep 2
+    # A window manager, which gives a new window the focus: without one, the
+    # keys still reach the program, but its window is never active and Orca
+    # says nothing of it.
+    for essai in 1 2 3; do
+        session_lancer openbox openbox
+        for _ in $(seq 50); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break 2
+            sleep 0.2
+        done
+        session_tuer openbox
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || {
+        echo "ecoute: no window manager on $DISPLAY" >&2
+        return 1
+    }
     # Orca's first start in a fresh home can stay at "Launching" and never
     # speak: wait for its first utterance, and start it again if none comes.
     # Orca's launcher names its process "orca" and refuses to start while
     # another process of the user has that name, whatever its display: this
-    # session's copy of the launcher uses a name of its own, so that this Orca
-    # neither sees another desktop's nor is seen by it. Its debug log is written
-    # line by line: read while Orca runs, a buffered log lacks the last gesture.
+    # session's copy of the launcher uses a name of its own, with its display's
+    # number, so that this Orca neither sees another desktop's nor is seen by
+    # it, another listening session's included. Its debug log is written line
+    # by line: read while Orca runs, a buffered log lacks the last gesture.
+    local nom=orca-ecoute${DISPLAY#:}
     mkdir -p "$ORCAHOME/bin"
-    sed "s/setProcessName('orca')/setProcessName('orca-ecoute')/; s/-x orca'/-x orca-ecoute'/;
+    sed "s/setProcessName('orca')/setProcessName('$nom')/; s/-x orca'/-x $nom'/;
          s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" \
         "$(command -v orca)" >"$ORCAHOME/bin/orca-ecoute"
     chmod +x "$ORCAHOME/bin/orca-ecoute"
-    local essai
     for essai in 1 2 3; do
         session_lancer orca "$ORCAHOME/bin/orca-ecoute" --debug-file="$ORCA_JOURNAL"
         for _ in $(seq 30); do
@@ -133,7 +151,7 @@ attendre() {
     while :; do
         sleep 0.5
         maintenant="$(stat -c %s "$JOURNAL" 2>/dev/null) $(stat -c %s "$ORCA_JOURNAL" 2>/dev/null)"
-        if pgrep -f "^/bin/bash $ECOUTE_ICI/parole.sh" >/dev/null; then
+        if pgrep -f "^/bin/bash $ECOUTE_ICI/parole.sh [^ ]* $JOURNAL\$" >/dev/null; then
             calme=0
         elif [ "$maintenant" = "$avant" ]; then
             calme=$((calme + 1))
@@ -157,9 +175,17 @@ etape() {
 
 # Stops the process group noted under NOM.
 session_tuer() {
-    local f=$SORTIE/$1.pid
-    [ -f "$f" ] && kill -- -"$(cat "$f")" 2>/dev/null
+    local f=$SORTIE/$1.pid pid _
+    [ -f "$f" ] || return 0
+    pid=$(cat "$f")
     rm -f "$f"
+    kill -- -"$pid" 2>/dev/null
+    # Gone before anything starts after it: an X server on its way out takes
+    # its display's socket with it, even from the next server.
+    for _ in $(seq 50); do
+        [ -e "/proc/$pid" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$pid/stat" 2>/dev/null || break
+        sleep 0.1
+    done
     return 0
 }
 
