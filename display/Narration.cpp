@@ -47,8 +47,6 @@ void Narration::CaseEcrite(std::uint8_t numero, std::string_view texte, std::uin
     }
 }
 
-void Narration::QuestionMontree(bool /*visible*/) {}
-
 void Narration::ReponseMontree(bool visible) {
     if (visible && !reponse_)
         acceptee_ = true;

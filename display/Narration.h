@@ -8,9 +8,8 @@
 #include <string_view>
 
 // What a screen reader is told of the game beyond what it reads on the controls.
-// Each face forwards its window operations here as it carries them out, then
-// speaks what Annonce() gives at the end of each event, or, when a message box
-// opened during it, once the box has closed. Every text is Windows-1252.
+// The window operations are told here as they are carried out (display/Suivi.h),
+// and Annonce() gives at the end of each event what is said of it. Every text is Windows-1252.
 namespace jeu::disposition {
 
 class Narration {
@@ -24,8 +23,6 @@ public:
     // Slot numero (1 to 3) shows texte; attendus: 2 or 3, the ticked choice;
     // 0 none.
     void CaseEcrite(std::uint8_t numero, std::string_view texte, std::uint8_t attendus);
-    // The question group ("2", "3" and their question) comes on show or goes.
-    void QuestionMontree(bool visible);
     // The answer group (prompt, answer box, "Valider") comes on show or goes.
     void ReponseMontree(bool visible);
     // A message box opens with texte; it says itself, and what the event did

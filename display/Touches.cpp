@@ -123,6 +123,10 @@ Rang RangDansGroupe(Termes termes, std::uint8_t i) {
     return rang;
 }
 
+std::uint8_t ArretDuGroupe(Termes termes, std::uint8_t focalise) {
+    return RangDansGroupe(termes, focalise).rang != 0 ? focalise : PremierTerme(termes);
+}
+
 std::uint8_t FocusApresChoix(Termes apres, std::uint8_t i) {
     const std::uint8_t suivant = TermeSuivant(apres, i);
     return suivant != 0 ? suivant : TermePrecedent(apres, i);

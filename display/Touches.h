@@ -74,6 +74,10 @@ struct Rang {
 };
 Rang RangDansGroupe(Termes termes, std::uint8_t i);
 
+// The group of the terms is one Tab stop: the term label that has the focus
+// (focalise, 0 for none) while it is in the group, otherwise the first term.
+std::uint8_t ArretDuGroupe(Termes termes, std::uint8_t focalise);
+
 // Where the focus goes once term label i, which had it, has been picked and
 // hidden: the next term of the group, else the previous one, else 0 (none left).
 std::uint8_t FocusApresChoix(Termes apres, std::uint8_t i);

@@ -27,6 +27,11 @@ const etroit = `not all and (min-width: ${etendue.width}px) and (min-height: ${e
 // data, and a page that stays one-byte text (see below).
 const donnees = json.replace(/[^\u0000-\u007f]/g, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, "0")}`);
 
+// The page's scripts, in the order each stands on those before it: the bridge
+// to the module, the message box, the list box of the terms, the window
+// operations, the events.
+const scripts = ["pont.js", "boite.js", "liste.js", "operations.js", "page.js"];
+
 const remplacements = {
     "{{titre}}": echapper(caption),
     "/*{{amorce}}*/": ici("amorce.js"),
@@ -35,7 +40,7 @@ const remplacements = {
     "<!--{{client}}-->": Client(donneesDisposition),
     "{{disposition}}": donnees,
     "{{module}}": readFileSync(module).toString("base64"),
-    "/*{{script}}*/": ici("page.js"),
+    "/*{{script}}*/": scripts.map(ici).join("\n"),
 };
 let page = ici("modele.html");
 for (const [marque, contenu] of Object.entries(remplacements))

@@ -18,7 +18,8 @@ plateforme::Etiquette* TermeAccessible::etiquette() const {
 }
 
 bool TermeAccessible::bouton() const {
-    return numero_ != 0 && lecture().presente;
+    return numero_ != 0 && !widget()->accessibleName().isEmpty() &&
+           !etiquette()->Caption().isEmpty();
 }
 
 QAccessible::Role TermeAccessible::role() const {
@@ -34,43 +35,11 @@ QAccessible::State TermeAccessible::state() const {
     return etat;
 }
 
-namespace {
-
-// The term labels beside this one on the client area, as the key rules see them.
-disposition::Termes TermesVoisins(const QWidget* etiquette) {
-    disposition::Termes termes;
-    const QWidget* client = etiquette->parentWidget();
-    for (std::uint8_t j = 1; client != nullptr && j <= 10; ++j) {
-        const auto* voisine = client->findChild<const plateforme::Etiquette*>(
-            QString::fromLatin1(disposition::NomEtiquette(j)), Qt::FindDirectChildrenOnly);
-        if (voisine == nullptr)
-            continue;
-        const auto bit = static_cast<std::uint16_t>(1U << j);
-        if (!voisine->isHidden())
-            termes.affiches |= bit;
-        if (!voisine->Caption().isEmpty())
-            termes.ecrits |= bit;
-    }
-    return termes;
-}
-
-} // namespace
-
-disposition::LectureEtiquette TermeAccessible::lecture() const {
-    return disposition::LectureTerme(EnWindows1252(etiquette()->Caption()), numero_,
-                                     TermesVoisins(widget()));
-}
-
 QString TermeAccessible::text(QAccessible::Text quoi) const {
-    if (quoi == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        // A term label in the group of the terms says its key and its place there.
-        if (numero_ != 0) {
-            const disposition::LectureEtiquette lue = lecture();
-            if (lue.presente)
-                return EnUnicode(lue.nom);
-        }
+    // A term label in the group of the terms has the name the display layer
+    // gives it at the end of each event, with its key and its place there.
+    if (quoi == QAccessible::Name && (numero_ == 0 || !bouton()))
         return EnUnicode(disposition::NomParle(EnWindows1252(etiquette()->Caption())));
-    }
     return QAccessibleWidget::text(quoi);
 }
 

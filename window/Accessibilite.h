@@ -36,9 +36,7 @@ public:
 
 private:
     plateforme::Etiquette* etiquette() const;
-    // What the display layer says assistive technologies get of this term label.
-    disposition::LectureEtiquette lecture() const;
-    // A term label in the group of the terms: on show, with a term.
+    // A term label in the group of the terms: named by the display layer.
     bool bouton() const;
 
     std::uint8_t numero_;

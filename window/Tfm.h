@@ -1,14 +1,12 @@
 #pragma once
 
-#include "display/Narration.h"
+#include "display/Suivi.h"
 #include "exercise/Hasard.h"
 #include "exercise/Tableau.h"
 #include "game/Fenetre.h"
 #include "window/Annonceur.h"
 #include "window/plateforme/Controles.h"
 #include "window/plateforme/Forme.h"
-
-#include <QPointer>
 
 #include <array>
 #include <cstddef>
@@ -18,12 +16,10 @@
 
 namespace jeu {
 
-namespace disposition {
-struct Action;
-}
-
 // The main window: its 25 controls, its event handlers and the window
-// operations through which the game changes and reads it.
+// operations through which the game changes and reads it. Built from the
+// layout in Construction.cpp, its handlers and keys here in Tfm.cpp, its window
+// operations in Operations.cpp, and the end of each event rendered in Rendu.cpp.
 class Tfm : public plateforme::Forme, public Fenetre {
 public:
     Tfm();
@@ -82,15 +78,12 @@ private:
     // and returns whether the key is taken there.
     bool PrendreTouche(const QKeyEvent& evenement);
     plateforme::Etiquette* Case(std::uint8_t numero) const;
-    // What a click that reaches no game logic does ("Explication", "Fermer",
-    // "Quitter").
-    void Agir(const disposition::Action& action);
     // Shows or hides the controls of a group, in the group's order.
-    void MontrerGroupe(std::span<const char* const> groupe, bool visible) {
-        Completer();
-        for (const char* nom : groupe)
-            Trouver<QWidget>(nom)->setVisible(visible);
-    }
+    void MontrerGroupe(std::span<const char* const> groupe, bool visible);
+    // Hides a control; one that has the focus gives it up unheard, where Qt
+    // would hand it to the next control: the focus lands at the end of the
+    // event, where the display layer says.
+    static void Cacher(QWidget* controle);
 
     // The controls that the handlers and the window operations read; the term
     // labels are in etiquettes.
@@ -103,21 +96,25 @@ private:
     plateforme::Etiquette* s2 = nullptr;
     plateforme::Etiquette* s3 = nullptr;
 
-    // What a screen reader hears at the end of each event, beyond the controls:
-    // the window operations told to the narration, then said through the
-    // focused control, or the control the focus goes to.
-    void Raconter();
-    // The term labels' names, said again where a pick changed their places.
-    void NommerTermes();
-    // The group of the terms is one Tab stop: the focused term, or else the
-    // first on show, is the one that Tab reaches.
+    // One event of the game logic on the window, from the control that has the
+    // focus to what the display layer says at its end.
+    template <class Jeu> void Jouer(Jeu jeu) {
+        suivi_.Commencer(NomDuFocus());
+        jeu(static_cast<Fenetre&>(suivi_));
+        Rendre(suivi_.Finir());
+    }
+    // The layout name of the control that has the focus in this window, "" none.
+    std::string NomDuFocus() const;
+    // Draws the end of an event as the display layer returns it: the controls
+    // shown and hidden, the term labels' new names, then what is said, through
+    // the control the focus goes to or the focused one.
+    void Rendre(const disposition::FinEvenement& fin);
+    // The group of the terms is one Tab stop, where the display layer puts it.
     void RangerTermes();
-    disposition::Narration narration_;
+    // The window operations, carried out on the controls and followed by the
+    // display layer, which the game logic is handed.
+    disposition::Suivi suivi_{*this};
     Annonceur annonceur_;
-    bool messageOuvert_ = false;
-    QPointer<QWidget> focusApres_;           // where the focus goes at the end of the event
-    QPointer<plateforme::Etiquette> quitte_; // a term label that lost the focus as it was picked
-    std::array<QString, 11> nomsDits_;
 
     bool complet_ = false;
     // Follows the focus of the whole application: cut as the window is

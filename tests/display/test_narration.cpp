@@ -23,7 +23,6 @@ void Demarrer(Narration& n) {
     n.TermesMontres(true);
     for (std::uint8_t i = 1; i <= 10; ++i)
         n.TermeEcrit(i, liste[i]);
-    n.QuestionMontree(true);
 }
 
 // A pick: the label goes off show and its term into the slot.
@@ -74,7 +73,6 @@ TEST(Narration, ChaqueEvenementDitUneFois) {
     EXPECT_EQ(n.Etat().affiches, 0x7F8);
     Prendre(n, 5, 3, 3);
     n.ReponseMontree(true);
-    n.QuestionMontree(false);
     n.TermesMontres(false);
     EXPECT_EQ(n.Annonce(), "Groupe accept\xE9 avec 121 x au carr\xE9, moins 22 x et 1. \xC9"
                            "crivez sa forme factoris\xE9"

@@ -1,7 +1,6 @@
 // Prints the window's layout, its texts, what assistive technologies say of it
 // and the rules of its keys as one JSON object, from which the web page builds
 // its controls.
-#include "display/Actions.h"
 #include "display/Disposition.h"
 #include "display/Parole.h"
 #include "display/Touches.h"
@@ -113,33 +112,10 @@ std::string JsonRectangle(const jeu::disposition::Rectangle& r) {
            "}";
 }
 
-// What the clicks that reach no game logic do, by the names of their handlers.
-std::string Actions() {
-    std::string json = "{";
-    for (const Controle& c : controles) {
-        const Action action = ActionDe(c.clic);
-        if (action.montrer.empty() && action.cacher.empty() && !action.fermer)
-            continue;
-        if (json.size() > 1)
-            json += ',';
-        json += Chaine(NomDe(c.clic)) + ":{\"montrer\":" + Groupe(action.montrer) +
-                ",\"cacher\":" + Groupe(action.cacher) + ",\"fermer\":" + Booleen(action.fermer) +
-                ",\"lire\":" + (action.lire != nullptr ? Chaine(action.lire) : "null") + "}";
-    }
-    return json + "}";
-}
-
-// Term label i: its name, the character and the places of its key, and its
-// description.
+// Term label i: its name and the character of its key.
 std::string Terme(std::uint8_t i) {
-    const auto places = PlacesTerme(i);
-    std::string json = "{\"nom\":";
-    json += Chaine(NomEtiquette(i));
-    json += ",\"touche\":";
-    json += Texte(std::string(1, ToucheTerme(i)));
-    json += ",\"places\":[" + Chaine(places[0]) + "," + Chaine(places[1]) + "]";
-    json += ",\"description\":" + Texte(DescriptionTerme(i)) + "}";
-    return json;
+    return "{\"nom\":" + Chaine(NomEtiquette(i)) +
+           ",\"touche\":" + Texte(std::string(1, ToucheTerme(i))) + "}";
 }
 
 } // namespace
@@ -175,13 +151,8 @@ int main() {
         json += Terme(i);
     }
     json += "],\"groupeTermes\":" + Chaine(groupeTermes);
-    for (const Controle& c : controles) {
-        if (c.clic == Clic::fermClick)
-            json += ",\"focusApres\":{" + Chaine(c.nom) + ":" + Chaine(focusApresFermer) + "}";
-    }
     json += ",\"modeDEmploi\":" + Texte(ModeDEmploiClavier(true));
     json += ",\"roleCase\":" + Texte(roleCase);
-    json += ",\"actions\":" + Actions();
     // What the page alone shows: the key of "²", its bands on a narrow screen,
     // and the line left once the exercise has ended.
     json += ",\"exposant\":" + JsonControle(exposant) + ",\"nomExposant\":" + Texte(nomExposant);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #define EXPORT(nom) extern "C" __attribute__((export_name(#nom)))
 
@@ -20,9 +21,26 @@ namespace jeu::page {
 
 namespace {
 
-FenetrePage fenetre;
+FenetrePage page;
+// The window operations the game is handed: the page's, followed by the
+// display layer, which says how each event ends.
+jeu::disposition::Suivi fenetre(page);
 HasardProgramme hasard;
 TiragesImposes tiragesImposes(hasard);
+
+// The control that has the focus as an event starts, which the page has put
+// into the exchange buffer (n bytes); then the event, then its end drawn.
+template <class Jeu> void Jouer(std::size_t n, Jeu jeu) {
+    fenetre.Commencer(std::string_view(Tampon()).substr(0, n));
+    jeu();
+    Rendre(fenetre.Finir(), fenetre);
+}
+
+// A click that reaches no game logic, likewise.
+void Agir(std::size_t n, jeu::disposition::Clic clic) {
+    fenetre.Commencer(std::string_view(Tampon()).substr(0, n));
+    Rendre(fenetre.Agir(clic), fenetre);
+}
 
 } // namespace
 
@@ -46,23 +64,36 @@ EXPORT(FormCreate) void FormCreate() {
     hasard.Semer(jeu::GrainHorloge());
 }
 
+// The clicks. Each takes the length of the name of the control that has the
+// focus, which the page has put into the exchange buffer ("" for none).
+
 // "Démarrer".
-EXPORT(demarClick) void demarClick() {
-    jeu::NouvelleListe(fenetre, tiragesImposes);
-    fenetre.Conclure();
+EXPORT(demarClick) void demarClick(std::size_t focus) {
+    Jouer(focus, [] { jeu::NouvelleListe(fenetre, tiragesImposes); });
 }
 
 // A click on term label i, 1 to 10.
-EXPORT(n0Click) void n0Click(std::uint8_t i) {
-    if (i >= 1 && i <= 10)
-        jeu::ChoisirTerme(fenetre, i);
-    fenetre.Conclure();
+EXPORT(n0Click) void n0Click(std::uint8_t i, std::size_t focus) {
+    Jouer(focus, [i] {
+        if (i >= 1 && i <= 10)
+            jeu::ChoisirTerme(fenetre, i);
+    });
 }
 
 // "Valider".
-EXPORT(validClick) void validClick() {
-    jeu::Valider(fenetre);
-    fenetre.Conclure();
+EXPORT(validClick) void validClick(std::size_t focus) {
+    Jouer(focus, [] { jeu::Valider(fenetre); });
+}
+
+// "Explication", "Fermer", "Quitter".
+EXPORT(aideClick) void aideClick(std::size_t focus) {
+    Agir(focus, jeu::disposition::Clic::aideClick);
+}
+EXPORT(fermClick) void fermClick(std::size_t focus) {
+    Agir(focus, jeu::disposition::Clic::fermClick);
+}
+EXPORT(quitClick) void quitClick(std::size_t focus) {
+    Agir(focus, jeu::disposition::Clic::quitClick);
 }
 
 // The next lists draw the n reals (doubles, 0 <= r < 1) that the page has put
@@ -84,13 +115,11 @@ EXPORT(titre) std::size_t titre(std::size_t n) {
 // place (KeyboardEvent.code, nPlace bytes) then its name (KeyboardEvent.key,
 // nNom bytes); caractere is the Windows-1252 character it types (0 for none);
 // drapeaux: 1 Ctrl, 2 Alt, 4 Meta, 8 a repeat; focus: a disposition::Focus, with
-// terme the focused term label; affiches and ecrits the term labels' masks.
-// Returns the effect packed: bit 0 the key is taken, bits 8 to 15 the term
-// label to click, bits 16 to 23 the one to focus.
+// terme the focused term label. Returns the effect packed: bit 0 the key is taken, bits 8 to 15 the
+// term label to click, bits 16 to 23 the one to focus.
 EXPORT(effetTouche)
 std::uint32_t effetTouche(std::size_t nPlace, std::size_t nNom, std::uint8_t caractere,
-                          std::uint8_t drapeaux, std::uint8_t focus, std::uint8_t terme,
-                          std::uint16_t affiches, std::uint16_t ecrits) {
+                          std::uint8_t drapeaux, std::uint8_t focus, std::uint8_t terme) {
     namespace d = jeu::disposition;
     const std::string_view tampon(Tampon());
     d::Touche touche;
@@ -105,15 +134,15 @@ std::uint32_t effetTouche(std::size_t nPlace, std::size_t nNom, std::uint8_t car
                        ? static_cast<d::Focus>(focus)
                        : d::Focus::Ailleurs;
     touche.terme = terme;
-    const d::Effet effet = d::EffetTouche(touche, {affiches, ecrits});
+    const d::Effet effet = d::EffetTouche(touche, fenetre.Etat());
     return (effet.prise ? 1U : 0U) | static_cast<std::uint32_t>(effet.choisir) << 8 |
            static_cast<std::uint32_t>(effet.focaliser) << 16;
 }
 
-// Where the focus goes once term label i, which had it, has been picked: the
-// next term of the group, else the previous one, else 0.
-EXPORT(focusApresChoix) std::uint8_t focusApresChoix(std::uint8_t i) {
-    return jeu::disposition::FocusApresChoix(fenetre.Termes(), i);
+// The group of the terms' one Tab stop: term label i (1 to 10) that has the
+// focus while it is in the group, else the first term; 0 for none.
+EXPORT(arretDuGroupe) std::uint8_t arretDuGroupe(std::uint8_t i) {
+    return jeu::disposition::ArretDuGroupe(fenetre.Etat(), i);
 }
 
 // The answer box's text, n bytes of UTF-8 in the exchange buffer, read in

@@ -4,41 +4,46 @@
 #include "display/Parole.h"
 #include "display/Windows1252.h"
 
+#include <string_view>
+
 namespace jeu::page {
 
+namespace {
+
+// A control's name, which is ASCII, as the page takes it.
+void Montrer(std::string_view nom, bool visible) {
+    page_montrer(nom.data(), nom.size(), visible);
+}
+
+} // namespace
+
 void FenetrePage::MontrerTermes(bool visible) {
-    narration_.TermesMontres(visible);
     page_montrer_termes(visible);
 }
 
 void FenetrePage::MontrerReponse(bool visible) {
-    narration_.ReponseMontree(visible);
     page_montrer_reponse(visible);
 }
 
 void FenetrePage::MontrerQuestion(bool visible) {
-    narration_.QuestionMontree(visible);
     page_montrer_question(visible);
 }
 
 void FenetrePage::EcrireTerme(std::uint8_t i, const std::string& texte) {
-    narration_.TermeEcrit(i, texte);
+    textes_[i] = texte;
     const std::string utf8 = Utf8DepuisWindows1252(texte);
-    const std::string nom = Utf8DepuisWindows1252(disposition::NomParle(texte));
-    page_ecrire_terme(i, utf8.data(), utf8.size(), nom.data(), nom.size());
+    page_ecrire_terme(i, utf8.data(), utf8.size());
 }
 
 void FenetrePage::CacherTerme(std::uint8_t i) {
-    narration_.TermeCache(i);
     page_cacher_terme(i);
 }
 
 std::string FenetrePage::LireTerme(std::uint8_t i) const {
-    return narration_.Texte(i);
+    return textes_[i];
 }
 
 void FenetrePage::EcrireCase(std::uint8_t numero, const std::string& texte) {
-    narration_.CaseEcrite(numero, texte, Coche2() ? 2 : Coche3() ? 3 : 0);
     const std::string utf8 = Utf8DepuisWindows1252(texte);
     const std::string nom = Utf8DepuisWindows1252(disposition::NomParle(texte));
     page_ecrire_case(numero, utf8.data(), utf8.size(), nom.data(), nom.size());
@@ -70,25 +75,32 @@ void FenetrePage::Decocher3() {
 }
 
 void FenetrePage::Message(const std::string& texte) {
-    narration_.MessageMontre(texte);
     const std::string utf8 = Utf8DepuisWindows1252(texte);
     page_message(utf8.data(), utf8.size());
 }
 
-void FenetrePage::Conclure() {
-    const disposition::Termes termes = narration_.Etat();
+void Rendre(const disposition::FinEvenement& fin, const disposition::Suivi& suivi) {
+    for (const char* nom : fin.montrer)
+        Montrer(nom, true);
+    for (const char* nom : fin.cacher)
+        Montrer(nom, false);
     for (std::uint8_t i = 1; i <= 10; ++i) {
-        const disposition::LectureEtiquette lue =
-            disposition::LectureTerme(narration_.Texte(i), i, termes);
-        const std::string nom = lue.presente ? Utf8DepuisWindows1252(lue.nom) : std::string();
-        if (nom != noms_[i]) {
-            noms_[i] = nom;
-            page_nommer_terme(i, nom.data(), nom.size());
-        }
+        if ((fin.renommes >> i & 1U) == 0)
+            continue;
+        const std::string nom = Utf8DepuisWindows1252(suivi.NomTerme(i));
+        page_nommer_terme(i, nom.data(), nom.size());
     }
-    const std::string annonce = Utf8DepuisWindows1252(narration_.Annonce());
-    if (!annonce.empty())
+    if (fin.lire != nullptr) {
+        const std::string_view nom(fin.lire);
+        page_lire(nom.data(), nom.size());
+    } else if (!fin.annonce.empty()) {
+        const std::string annonce = Utf8DepuisWindows1252(fin.annonce);
         page_annoncer(annonce.data(), annonce.size());
+    }
+    if (!fin.focus.empty())
+        page_focaliser(fin.focus.data(), fin.focus.size());
+    if (fin.fermer)
+        page_fermer();
 }
 
 } // namespace jeu::page

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/Narration.h"
+#include "display/Suivi.h"
 #include "game/Fenetre.h"
 
 #include <array>
@@ -8,9 +8,8 @@
 
 namespace jeu::page {
 
-// The window operations over the page. Each is told to the narration as well,
-// which keeps the term labels' texts as the game wrote them, so that a pick
-// reads them back byte for byte.
+// The window operations over the page. It keeps the term labels' texts as the
+// game wrote them, so that a pick reads them back byte for byte.
 class FenetrePage final : public Fenetre {
 public:
     void MontrerTermes(bool visible) override;
@@ -33,16 +32,13 @@ public:
 
     void Message(const std::string& texte) override;
 
-    // The end of an event: the terms named in their group as it now stands,
-    // then what a screen reader says of the event.
-    void Conclure();
-
-    // The term labels on show and showing a term.
-    disposition::Termes Termes() const { return narration_.Etat(); }
-
 private:
-    disposition::Narration narration_;
-    std::array<std::string, 11> noms_; // the names last given to the term labels
+    std::array<std::string, 11> textes_;
 };
+
+// Draws the end of an event on the page as the display layer returns it: the
+// controls shown and hidden, the term labels' new names, what is said, where
+// the focus goes.
+void Rendre(const disposition::FinEvenement& fin, const disposition::Suivi& suivi);
 
 } // namespace jeu::page

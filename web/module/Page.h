@@ -5,19 +5,18 @@
 #include <string>
 
 // What the page offers the module: the controls it shows, at its own pace.
-// Texts cross as UTF-8 (pointer and length into the module's memory).
+// Texts cross as UTF-8 (pointer and length into the module's memory); controls
+// are named as in the layout.
 #define PAGE(nom) __attribute__((import_module("page"), import_name(#nom)))
 
 extern "C" {
+// The window operations.
 PAGE(montrer_termes) void page_montrer_termes(bool visible);
 PAGE(montrer_reponse) void page_montrer_reponse(bool visible);
 PAGE(montrer_question) void page_montrer_question(bool visible);
-// Term label i gets its text and the name that assistive technologies say.
-PAGE(ecrire_terme)
-void page_ecrire_terme(std::uint8_t i, const char* texte, std::size_t longueur, const char* nom,
-                       std::size_t longueurNom);
+PAGE(ecrire_terme) void page_ecrire_terme(std::uint8_t i, const char* texte, std::size_t longueur);
 PAGE(cacher_terme) void page_cacher_terme(std::uint8_t i);
-// Slot numero likewise.
+// Slot numero gets its text and the name that assistive technologies say.
 PAGE(ecrire_case)
 void page_ecrire_case(std::uint8_t numero, const char* texte, std::size_t longueur, const char* nom,
                       std::size_t longueurNom);
@@ -29,12 +28,21 @@ PAGE(decocher) void page_decocher(std::uint8_t choix);
 // Opens the modal message; the page holds back every operation that follows
 // until the pupil has closed it.
 PAGE(message) void page_message(const char* texte, std::size_t longueur);
+
+// The end of an event, held back too while a message is open.
+// A control that a click shows or hides ("Explication", "Fermer").
+PAGE(montrer) void page_montrer(const char* nom, std::size_t longueur, bool visible);
 // Term label i's name in the group of the terms, with its key and its place;
 // the empty name: the label is out of the group (no term, or not on show).
 PAGE(nommer_terme) void page_nommer_terme(std::uint8_t i, const char* nom, std::size_t longueur);
-// What a screen reader says once the event is over, and any message it opened
-// has been closed.
+// What a screen reader says of the event.
 PAGE(annoncer) void page_annoncer(const char* texte, std::size_t longueur);
+// The same, the text of that control as it stands on the page.
+PAGE(lire) void page_lire(const char* nom, std::size_t longueur);
+// The control that takes the focus.
+PAGE(focaliser) void page_focaliser(const char* nom, std::size_t longueur);
+// The exercise is over.
+PAGE(fermer) void page_fermer();
 }
 
 #undef PAGE

@@ -1,0 +1,48 @@
+// The group of the terms as a list box: each term label on show with a term is
+// an option, named by the module; the group is one stop of the tab order.
+const groupe = document.querySelector(`.bande.${disposition.groupeTermes}`);
+const rangGroupe = disposition.tabulation.indexOf(disposition.groupeTermes) + 1;
+
+const Etiquette = (i) => controles[disposition.termes[i - 1].nom];
+const Options = () => [...groupe.querySelectorAll("[role=option]")];
+// The number of the term label that is that element, 1 to 10; 0 for none.
+const NumeroEtiquette = (element) => disposition.termes.findIndex((t) => t.nom === element?.id) + 1;
+
+// An element kept from assistive technologies, or given back to them.
+function CacherDuLecteur(element, cache) {
+    if (cache)
+        element.setAttribute("aria-hidden", "true");
+    else
+        element.removeAttribute("aria-hidden");
+}
+
+// Term label i in the group of the terms: an option named with its key and its
+// place ("121 x au carré, touche 1, 1 sur 10"); with no name, out of it and
+// nothing for assistive technologies, though it still takes clicks. The group
+// is a list box while it has an option.
+function NommerTerme(i, nom) {
+    const etiquette = Etiquette(i);
+    CacherDuLecteur(etiquette, !nom);
+    if (nom) {
+        etiquette.setAttribute("role", "option");
+        etiquette.setAttribute("aria-label", nom);
+        etiquette.setAttribute("aria-keyshortcuts", disposition.termes[i - 1].touche);
+    } else {
+        for (const attribut of ["role", "aria-label", "aria-keyshortcuts", "tabindex"])
+            etiquette.removeAttribute(attribut);
+    }
+    if (Options().length > 0)
+        groupe.setAttribute("role", "listbox");
+    else
+        groupe.removeAttribute("role");
+    Arret();
+}
+
+// The group's one stop in the tab order, where the module puts it: the option
+// that has the focus, otherwise the first one; the others are reached by the
+// arrows.
+function Arret() {
+    const arret = Etiquette(exports.arretDuGroupe(NumeroEtiquette(document.activeElement)) || 1);
+    for (const option of Options())
+        option.tabIndex = option === arret ? rangGroupe : -1;
+}
