@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { delai, Manque, NavigateurDuFichier, Ouvrir, ToucheAzerty } from "./navigateur.mjs";
-import { AccepterExemple, Cases, DemarrerExemple } from "./outils.mjs";
+import { AccepterExemple, Cases, DemarrerExemple, Fermer, messages } from "./outils.mjs";
 
 const navigateur = NavigateurDuFichier();
 
@@ -90,4 +90,32 @@ test("Tab goes round the controls on show in the layout's order", { timeout: del
     assert.deepEqual(await Tour(DemarrerExemple), ["demar", "aide", "quit", "choix", "n0"]);
     // The answer group on show; the key of "²" is passed over.
     assert.deepEqual(await Tour(AccepterExemple), ["demar", "aide", "reponse", "valid", "quit"]);
+});
+
+test("Space picks the focused term; the focus goes to the next, and back to the term a refusal puts back",
+    { timeout: delai }, async () => {
+    const onglet = await Ouvrir(navigateur);
+    await DemarrerExemple(onglet);
+    await onglet.click("#RB1");
+    await onglet.focus("#n0");
+    await onglet.keyboard.press(" "); // 9x²
+    assert.deepEqual(await Cases(onglet), ["9x²", "", ""]);
+    assert.equal(await focus(onglet), "n1");
+    await onglet.keyboard.press(" "); // 4: 9x² + 4 is refused
+    assert.equal(await messageOuvert(onglet), true);
+    await Fermer(onglet, messages.signes, "Enter");
+    assert.equal(await focus(onglet), "n1");
+    await onglet.close();
+});
+
+test("a focus moved out of an open box, as a screen reader's browse mode moves it, comes back to OK",
+    { timeout: delai }, async () => {
+    const onglet = await Ouvrir(navigateur);
+    await DemarrerExemple(onglet);
+    await onglet.click("#n0");
+    assert.equal(await messageOuvert(onglet), true);
+    await onglet.evaluate(() => document.getElementById("demar").focus());
+    assert.equal(await focus(onglet), "message-ok");
+    await Fermer(onglet, messages.indiquez, "Escape");
+    await onglet.close();
 });
