@@ -11,7 +11,8 @@
 namespace jeu::essai {
 
 // A window without a screen: it keeps what a real window would show, and writes
-// down every call of the game logic, in order, as a short text such as
+// down every change the game logic makes, in order (not what it reads), as a
+// short text such as
 // "MontrerTermes(1)", "EcrireCase(2,9x\xB2)" or "Message(Bravo !)".
 // It starts as the window does at program start: ten empty term labels on show,
 // the question and answer groups hidden, the slots empty, no choice ticked.
@@ -42,7 +43,7 @@ public:
     bool Visible(std::uint8_t i) const { return termesVisibles.at(i - 1u); }
     const std::string& Case(std::uint8_t k) const { return cases.at(k - 1u); }
 
-    // Every call, in order; and the texts of the messages shown.
+    // Every change, in order; and the texts of the messages shown.
     mutable std::vector<std::string> appels;
     std::vector<std::string> messages;
     // Runs while a message is open, before the call that showed it goes on.
@@ -73,10 +74,7 @@ public:
         Noter("CacherTerme", std::to_string(i));
         termesVisibles.at(i - 1u) = false;
     }
-    std::string LireTerme(std::uint8_t i) const override {
-        Noter("LireTerme", std::to_string(i));
-        return textesTermes.at(i - 1u);
-    }
+    std::string LireTerme(std::uint8_t i) const override { return textesTermes.at(i - 1u); }
     void EcrireCase(std::uint8_t numero, const std::string& texte) override {
         Noter("EcrireCase", std::to_string(numero) + "," + texte);
         cases.at(numero - 1u) = texte;
@@ -85,18 +83,9 @@ public:
         Noter("EffacerReponse", "");
         reponse.clear();
     }
-    std::string LireReponse() const override {
-        Noter("LireReponse", "");
-        return reponse;
-    }
-    bool Coche2() const override {
-        Noter("Coche2", "");
-        return coche2;
-    }
-    bool Coche3() const override {
-        Noter("Coche3", "");
-        return coche3;
-    }
+    std::string LireReponse() const override { return reponse; }
+    bool Coche2() const override { return coche2; }
+    bool Coche3() const override { return coche3; }
     void Decocher2() override {
         Noter("Decocher2", "");
         coche2 = false;

@@ -106,7 +106,7 @@ TEST_F(Partie, UnClicSansChoixDemandeSeulementDeChoisir) {
     for (std::uint8_t i = 1; i <= 10; ++i) {
         f.Oublier();
         ChoisirTerme(f, i);
-        EXPECT_EQ(f.appels, (Appels{"Coche2()", "Coche3()", Msg(messages::indiquez)}));
+        EXPECT_EQ(f.appels, (Appels{Msg(messages::indiquez)}));
         EXPECT_EQ(etape, 0);
         EXPECT_EQ(EcartsEtat(f), "");
     }
@@ -114,7 +114,7 @@ TEST_F(Partie, UnClicSansChoixDemandeSeulementDeChoisir) {
     // taken away by a new list.
     Demarrer();
     ChoisirTerme(f, 1);
-    EXPECT_EQ(f.appels, (Appels{"Coche2()", "Coche3()", Msg(messages::indiquez)}));
+    EXPECT_EQ(f.appels, (Appels{Msg(messages::indiquez)}));
     EXPECT_EQ(etape, 1);
     EXPECT_TRUE(f.Visible(1));
     Jouer({"3", "c1"});
@@ -122,12 +122,11 @@ TEST_F(Partie, UnClicSansChoixDemandeSeulementDeChoisir) {
     EXPECT_EQ(f.Case(1), Ansi("9x²"));
 }
 
-TEST_F(Partie, UnChoixEnregistrePuisCacheLitEtEcritLaCase) {
+TEST_F(Partie, UnChoixEnregistrePuisCacheEtEcritLaCase) {
     Demarrer();
     f.Cocher2();
     ChoisirTerme(f, 4);
-    EXPECT_EQ(f.appels,
-              AppelsAnsi({"Coche2()", "CacherTerme(4)", "LireTerme(4)", "EcrireCase(1,25x²)"}));
+    EXPECT_EQ(f.appels, AppelsAnsi({"CacherTerme(4)", "EcrireCase(1,25x²)"}));
     EXPECT_EQ(choix2[1], Terme("25x²"));
     EXPECT_EQ(choix3[1], TTerme{});
     EXPECT_EQ(etape, 2);
@@ -136,9 +135,8 @@ TEST_F(Partie, UnChoixEnregistrePuisCacheLitEtEcritLaCase) {
     f.Cocher3();
     ChoisirTerme(f, 7);
     ChoisirTerme(f, 1);
-    EXPECT_EQ(f.appels, AppelsAnsi({"Coche2()", "Coche3()", "CacherTerme(7)", "LireTerme(7)",
-                                    "EcrireCase(1,-30x)", "Coche2()", "Coche3()", "CacherTerme(1)",
-                                    "LireTerme(1)", "EcrireCase(2,9x²)"}));
+    EXPECT_EQ(f.appels, AppelsAnsi({"CacherTerme(7)", "EcrireCase(1,-30x)", "CacherTerme(1)",
+                                    "EcrireCase(2,9x²)"}));
     EXPECT_EQ(choix3[1], Terme("-30x"));
     EXPECT_EQ(choix3[2], Terme("9x²"));
     EXPECT_EQ(choix2[1], Terme("25x²"));
@@ -198,14 +196,9 @@ TEST_F(Partie, UnRefusMontreSonTexteLesChoixEnPlacePuisRecommence) {
         EXPECT_EQ(ouverts, 1);
 
         const auto i = static_cast<std::uint8_t>(std::stoi(c.actions.back().substr(1)));
-        Appels attendus = {"Coche2()"};
-        if (n == 3)
-            attendus.push_back("Coche3()");
-        attendus.insert(attendus.end(),
-                        {"CacherTerme(" + std::to_string(i) + ")",
-                         "LireTerme(" + std::to_string(i) + ")",
-                         "EcrireCase(" + std::to_string(n) + "," + textes.back() + ")",
-                         Msg(c.message), "EcrireCase(1,)", "EcrireCase(2,)"});
+        Appels attendus = {"CacherTerme(" + std::to_string(i) + ")",
+                           "EcrireCase(" + std::to_string(n) + "," + textes.back() + ")",
+                           Msg(c.message), "EcrireCase(1,)", "EcrireCase(2,)"};
         if (n == 3)
             attendus.push_back("EcrireCase(3,)");
         attendus.push_back("MontrerTermes(1)");
@@ -330,10 +323,7 @@ TEST_F(Partie, UnChoixDeTropEstRefuseSeul) {
         const auto choix3Avant = choix3;
         f.Oublier();
         ChoisirTerme(f, 6);
-        const Appels attendus = std::string(c.coche) == "2"
-                                    ? Appels{"Coche2()", Msg(c.message)}
-                                    : Appels{"Coche2()", "Coche3()", Msg(c.message)};
-        EXPECT_EQ(f.appels, attendus);
+        EXPECT_EQ(f.appels, Appels{Msg(c.message)});
         EXPECT_EQ(etape, etapeAvant);
         EXPECT_EQ(f.termesVisibles, avant.termesVisibles);
         EXPECT_EQ(f.cases, avant.cases);
@@ -414,8 +404,7 @@ TEST_F(Partie, ValiderCompareExactementLeTexteTape) {
             for (int fois = 0; fois < 2; ++fois) { // a second press answers the same
                 f.Oublier();
                 Valider(f);
-                EXPECT_EQ(f.appels, (Appels{"LireReponse()",
-                                            Msg(c->juste ? messages::bravo : messages::modifiez)}));
+                EXPECT_EQ(f.appels, (Appels{Msg(c->juste ? messages::bravo : messages::modifiez)}));
             }
             EXPECT_EQ(f.reponse, Ansi(c->tape));
             EXPECT_EQ(etape, 0);

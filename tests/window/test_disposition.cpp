@@ -194,25 +194,24 @@ void TestDisposition::textesFaitsDansLeurPolice() {
 }
 
 void TestDisposition::ordreDeTabulation() {
-    std::vector<const Place*> attendus;
-    for (const Place& p : places) {
-        if (p.tab >= 0)
-            attendus.push_back(&p);
-    }
-    std::sort(attendus.begin(), attendus.end(),
-              [](const Place* a, const Place* b) { return a->tab < b->tab; });
-    QStringList ordreAttendu;
-    for (const Place* p : attendus)
-        ordreAttendu << QString::fromLatin1(p->nom);
-
-    QStringList chaine;
-    QWidget* controle = Bouton("demar");
-    do {
-        if (controle->focusPolicy() & Qt::TabFocus)
-            chaine << controle->objectName();
-        controle = controle->nextInFocusChain();
-    } while (controle != Bouton("demar"));
-    QCOMPARE(chaine, ordreAttendu);
+    const auto chaine = [this] {
+        QStringList noms;
+        QWidget* controle = Bouton("demar");
+        do {
+            if (controle->focusPolicy() & Qt::TabFocus)
+                noms << controle->objectName();
+            controle = controle->nextInFocusChain();
+        } while (controle != Bouton("demar"));
+        return noms;
+    };
+    // Every control that takes the focus, shown or hidden, in the order of the
+    // layout's Tab ranks; no term before a list.
+    QCOMPARE(chaine(), (QStringList{u"demar"_s, u"aide"_s, u"Memo"_s, u"reponse"_s, u"valid"_s,
+                                    u"quit"_s, u"RB1"_s, u"RB2"_s, u"ferm"_s}));
+    // Then the terms, one stop after "3", on the first term.
+    Cliquer("demar");
+    QCOMPARE(chaine(), (QStringList{u"demar"_s, u"aide"_s, u"Memo"_s, u"reponse"_s, u"valid"_s,
+                                    u"quit"_s, u"RB1"_s, u"RB2"_s, u"n0"_s, u"ferm"_s}));
 }
 
 void TestDisposition::etatAuDepart() {
