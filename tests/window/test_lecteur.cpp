@@ -2,6 +2,7 @@
 #include "Fenetre.h"
 
 #include "display/Parole.h"
+#include "game/Messages.h"
 #include "window/conversion/Conversion.h"
 
 #include <utility>
@@ -40,11 +41,22 @@ private:
     QStringList entendu_;
 };
 
-const QString liste =
-    u"Nouvelle liste. Touche 1, 9 x au carré. Touche 2, 4. Touche 3, 12 x. Touche 4, 25 x au "
-    u"carré. Touche 5, moins 1. Touche 6, 10 x. Touche 7, moins 30 x. Touche 8, moins x au "
-    u"carré. Touche 9, moins 20 x. Touche 0, 4 x au carré. Cochez 2 ou 3, puis prenez les "
-    u"termes par leur touche. Tab mène aussi aux termes."_s;
+namespace d = jeu::disposition;
+
+// The words are the display layer's, tested there; what is checked here is
+// that the window tells them once, through the right object, from the state
+// on show. The list every test draws, in Windows-1252:
+const d::TextesTermes exemple = {"",    "9x\xB2", "4",      "12x",  "25x\xB2", "-1",
+                                 "10x", "-30x",   "-x\xB2", "-20x", "4x\xB2"};
+constexpr d::Termes tousLesTermes{0x7FE, 0x7FE};
+
+QString Dit(const std::string& texte) {
+    return jeu::EnUnicode(texte);
+}
+// Term label i, the rang-th of total terms in the group.
+QString Nom(std::uint8_t i, std::uint8_t rang, std::uint8_t total) {
+    return Dit(d::NomDansGroupe(exemple[i], i, {rang, total}));
+}
 
 } // namespace
 
@@ -84,7 +96,8 @@ void TestLecteur::modeDEmploiAuDepart() {
 void TestLecteur::listeAnnonceeUneFois() {
     Lecteur lecteur;
     Appuyer(Qt::Key_Space);
-    QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: "_s + liste});
+    QCOMPARE(lecteur.Entendu(),
+             QStringList{u"annonce: "_s + Dit(d::AnnonceListe(exemple, tousLesTermes))});
     QCOMPARE(fenetre_->focusWidget(), Bouton("demar"));
     QCoreApplication::processEvents();
     QCOMPARE(lecteur.Entendu(), QStringList());
@@ -115,13 +128,13 @@ void TestLecteur::groupeDesTermes() {
         const char* focus;
         QString nom;
     } pas[] = {
-        {Qt::Key_Tab, Qt::ShiftModifier, "n0", u"9 x au carré, touche 1, 1 sur 10"_s},
-        {Qt::Key_Right, {}, "n1", u"4, touche 2, 2 sur 10"_s},
-        {Qt::Key_Down, {}, "n2", u"12 x, touche 3, 3 sur 10"_s},
-        {Qt::Key_End, {}, "n9", u"4 x au carré, touche 0, 10 sur 10"_s},
+        {Qt::Key_Tab, Qt::ShiftModifier, "n0", Nom(1, 1, 10)},
+        {Qt::Key_Right, {}, "n1", Nom(2, 2, 10)},
+        {Qt::Key_Down, {}, "n2", Nom(3, 3, 10)},
+        {Qt::Key_End, {}, "n9", Nom(10, 10, 10)},
         {Qt::Key_Right, {}, "n9", {}},
-        {Qt::Key_Left, {}, "n8", u"moins 20 x, touche 9, 9 sur 10"_s},
-        {Qt::Key_Home, {}, "n0", u"9 x au carré, touche 1, 1 sur 10"_s},
+        {Qt::Key_Left, {}, "n8", Nom(9, 9, 10)},
+        {Qt::Key_Home, {}, "n0", Nom(1, 1, 10)},
         {Qt::Key_Tab, Qt::ShiftModifier, "RB2", {}},
     };
     for (const auto& p : pas) {
@@ -147,7 +160,7 @@ void TestLecteur::groupeDesTermes() {
     Controle("RB2")->setFocus();
     Appuyer(Qt::Key_Tab);
     QCOMPARE(fenetre_->focusWidget(), Controle("n0"));
-    QCOMPARE(Nom(Controle("n0")), u"9 x au carré, touche 1, 1 sur 8"_s);
+    QCOMPARE(Nom(Controle("n0")), Nom(1, 1, 8));
 }
 
 // A pick by Space says the term taken and the selection, with the term the
@@ -159,21 +172,21 @@ void TestLecteur::choixEtRefusDits() {
     Controle("n3")->setFocus();
     Lecteur lecteur;
     Appuyer(Qt::Key_Space);
-    QCOMPARE(lecteur.Entendu(), QStringList{u"focus: moins 1, touche 5, 4 sur 9 | 25 x au carré "
-                                            u"pris, 1 sur 2"_s});
+    QCOMPARE(lecteur.Entendu(), QStringList{u"focus: "_s + Nom(5, 4, 9) + u" | "_s +
+                                            Dit(d::AnnoncePrise(exemple[4], 1, 2))});
     QCOMPARE(Cases(), (QStringList{u"25x²"_s, QString(), QString()}));
 
     // 25x² and 10x: the degrees do not fit.
     Appuyer(Qt::Key_Right);
     lecteur.Entendu();
-    QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_Space); }),
-             QStringList{u"Les degrés des termes ne sont pas compatibles."_s});
+    const QString degres = Dit(jeu::messages::degres);
+    QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_Space); }), QStringList{degres});
+    const QString retour = Dit(d::AnnonceRetour(exemple, 1U << 4 | 1U << 6));
     QTRY_COMPARE(fenetre_->focusWidget(), Controle("n5"));
-    QTRY_VERIFY(Description(Controle("n5")).startsWith(u"Termes remis"_s));
+    QTRY_COMPARE(Description(Controle("n5")), retour);
     const QStringList entendu = lecteur.Entendu();
-    QCOMPARE(entendu.count(u"alerte: Les degrés des termes ne sont pas compatibles."_s), 1);
-    QCOMPARE(entendu.last(), u"focus: 10 x, touche 6, 6 sur 10 | Termes remis dans la liste. "
-                             u"Touche 4, 25 x au carré. Touche 6, 10 x."_s);
+    QCOMPARE(entendu.count(u"alerte: "_s + degres), 1);
+    QCOMPARE(entendu.last(), u"focus: "_s + Nom(6, 6, 10) + u" | "_s + retour);
     // The text is the label's own only while the focus stays there.
     Appuyer(Qt::Key_Left);
     QTRY_COMPARE(Description(Controle("n5")), QString());
@@ -211,14 +224,17 @@ void TestLecteur::acceptationEtReponseEnMots() {
     Lecteur lecteur;
     // 9x², 12x, 4.
     Appuyer(Qt::Key_1);
-    QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: 9 x au carré pris, 1 sur 3"_s});
+    QCOMPARE(lecteur.Entendu(),
+             QStringList{u"annonce: "_s + Dit(d::AnnoncePrise(exemple[1], 1, 3))});
     Appuyer(Qt::Key_3);
-    QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: 12 x pris, 2 sur 3"_s});
+    QCOMPARE(lecteur.Entendu(),
+             QStringList{u"annonce: "_s + Dit(d::AnnoncePrise(exemple[3], 2, 3))});
     Appuyer(Qt::Key_2);
+    // The answer box is named by its prompt.
+    const QString invite = u"focus: "_s + Etiquette("Label2")->text() + u" | "_s;
     QCOMPARE(
         lecteur.Entendu(),
-        QStringList{u"focus: Ecrivez la forme factorisée : | Groupe accepté avec 9 x au carré, "
-                    u"12 x et 4. Écrivez sa forme factorisée, puis appuyez sur Valider."_s});
+        QStringList{invite + Dit(d::AnnonceAcceptation({"", exemple[1], exemple[3], exemple[2]}))});
     QCOMPARE(fenetre_->focusWidget(), Reponse());
 
     QTest::keyClicks(Reponse(), u"(3x-2)²"_s);
@@ -234,8 +250,7 @@ void TestLecteur::acceptationEtReponseEnMots() {
     QCOMPARE(fenetre_->focusWidget(), Bouton("valid"));
     lecteur.Entendu();
     Appuyer(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(lecteur.Entendu(), QStringList{u"focus: Ecrivez la forme factorisée : | parenthèse, "
-                                            u"3 x moins 2, parenthèse, au carré"_s});
+    QCOMPARE(lecteur.Entendu(), QStringList{invite + Dit(d::ReponseParlee("(3x-2)\xB2"))});
 }
 
 // "Explication" has its text read out; "Fermer" gives the focus back to "Explication".
