@@ -133,6 +133,15 @@ inline constexpr Controle exposant{"exposant",
                                    false,
                                    Clic::Aucun};
 
+// The web page only: the text boxes named by the caption of another control,
+// which a screen reader says as the focus enters them: the answer box by its
+// prompt, the explanation by "Explication", which shows it.
+struct Legende {
+    const char* controle;
+    const char* par;
+};
+inline constexpr std::array<Legende, 2> legendes{{{"reponse", "Label2"}, {"Memo", "aide"}}};
+
 // The web page only: where the viewport is narrower or lower than the extent,
 // the page flows the controls into one column, in these bands from top to
 // bottom, each in the order given. A band whose controls are all hidden takes

@@ -72,4 +72,8 @@ inline constexpr const char* roleCase = "terme";
 // The spoken name of the key that types "²" beside the answer box on the page.
 inline constexpr const char* nomExposant = "exposant deux";
 
+// The name of the list of the terms on the page, where they are the options of
+// one list box, which a screen reader names as the focus enters it.
+inline constexpr const char* nomListeTermes = "Termes";
+
 } // namespace jeu::disposition

@@ -3,7 +3,7 @@
 //   node assembler.mjs DISPOSITION.json MODULE.wasm POLICES/ SORTIE.html
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { Client, StylesPolices, echapper } from "./page/controles.mjs";
+import { Client, StylesBandes, StylesPolices, echapper } from "./page/controles.mjs";
 
 const [disposition, module, polices, sortie] = process.argv.slice(2);
 const ici = (nom) => readFileSync(new URL(`page/${nom}`, import.meta.url), "utf8");
@@ -36,7 +36,8 @@ const remplacements = {
     "{{titre}}": echapper(caption),
     "/*{{amorce}}*/": ici("amorce.js"),
     "/*{{polices}}*/": [...faces, StylesPolices(definitions)].join("\n"),
-    "/*{{styles}}*/": ici("page.css").replace("/*{{etroit}}*/", etroit),
+    "/*{{styles}}*/": ici("page.css").replace("/*{{etroit}}*/", etroit)
+        .replace("/*{{bandes}}*/", StylesBandes(donneesDisposition)),
     "<!--{{client}}-->": Client(donneesDisposition),
     "{{disposition}}": donnees,
     "{{module}}": readFileSync(module).toString("base64"),

@@ -153,9 +153,17 @@ int main() {
     json += "],\"groupeTermes\":" + Chaine(groupeTermes);
     json += ",\"modeDEmploi\":" + Texte(ModeDEmploiClavier(true));
     json += ",\"roleCase\":" + Texte(roleCase);
-    // What the page alone shows: the key of "²", its bands on a narrow screen,
-    // and the line left once the exercise has ended.
+    json += ",\"nomListeTermes\":" + Texte(nomListeTermes);
+    // What the page alone shows: the key of "²", the names of its text boxes,
+    // its bands on a narrow screen, and the line left once the exercise has ended.
     json += ",\"exposant\":" + JsonControle(exposant) + ",\"nomExposant\":" + Texte(nomExposant);
+    json += ",\"legendes\":{";
+    for (std::size_t k = 0; k < legendes.size(); ++k) {
+        if (k > 0)
+            json += ',';
+        json += Chaine(legendes[k].controle) + ":" + Chaine(legendes[k].par);
+    }
+    json += "}";
     json += ",\"bandes\":[";
     for (std::size_t k = 0; k < bandes.size(); ++k) {
         if (k > 0)

@@ -1,7 +1,6 @@
 // The group of the terms as a list box: each term label on show with a term is
 // an option, named by the module; the group is one stop of the tab order.
 const groupe = document.querySelector(`.bande.${disposition.groupeTermes}`);
-const rangGroupe = disposition.tabulation.indexOf(disposition.groupeTermes) + 1;
 
 const Etiquette = (i) => controles[disposition.termes[i - 1].nom];
 const Options = () => [...groupe.querySelectorAll("[role=option]")];
@@ -19,7 +18,7 @@ function CacherDuLecteur(element, cache) {
 // Term label i in the group of the terms: an option named with its key and its
 // place ("121 x au carré, touche 1, 1 sur 10"); with no name, out of it and
 // nothing for assistive technologies, though it still takes clicks. The group
-// is a list box while it has an option.
+// is a list box, named, while it has an option.
 function NommerTerme(i, nom) {
     const etiquette = Etiquette(i);
     CacherDuLecteur(etiquette, !nom);
@@ -31,18 +30,21 @@ function NommerTerme(i, nom) {
         for (const attribut of ["role", "aria-label", "aria-keyshortcuts", "tabindex"])
             etiquette.removeAttribute(attribut);
     }
-    if (Options().length > 0)
+    if (Options().length > 0) {
         groupe.setAttribute("role", "listbox");
-    else
+        groupe.setAttribute("aria-label", disposition.nomListeTermes);
+    } else {
         groupe.removeAttribute("role");
+        groupe.removeAttribute("aria-label");
+    }
     Arret();
 }
 
-// The group's one stop in the tab order, where the module puts it: the option
-// that has the focus, otherwise the first one; the others are reached by the
-// arrows.
+// The group's one stop in the tab order, where its element stands among the
+// controls, on the option the module names: the one that has the focus,
+// otherwise the first one; the others are reached by the arrows.
 function Arret() {
     const arret = Etiquette(exports.arretDuGroupe(NumeroEtiquette(document.activeElement)) || 1);
     for (const option of Options())
-        option.tabIndex = option === arret ? rangGroupe : -1;
+        option.tabIndex = option === arret ? 0 : -1;
 }

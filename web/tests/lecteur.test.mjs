@@ -1,9 +1,9 @@
 // What a screen reader receives from the page, as Chromium's accessibility
-// tree gives it: nothing that is off show, the terms as one list box whose
-// options say their term, key and place, the live region's one announcement
-// after each event (held back while a message is open), a message's title and
-// text once each, the focus on a named control after a box or "Fermer", and
-// the answer read with its signs.
+// tree gives it: nothing that is off show, the title as its heading, the terms
+// as one named list box whose options say their term, key and place, the live
+// region's one announcement after each event (held back while a message is
+// open), a message's title and text once each, the focus on a named control
+// after a box or "Fermer", and the answer read with its signs.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { delai, Manque, OngletDuFichier } from "./navigateur.mjs";
@@ -38,8 +38,10 @@ const Options = (indices) => indices.map((k, rang) =>
     `${nomsExemple[k]}, touche ${(k + 1) % 10}, ${rang + 1} sur ${indices.length}`);
 
 test("a round by keys, as a screen reader receives it", { timeout: delai, skip: Manque("arbre") }, async (t) => {
-    await t.test("at load: nothing off show in the tree; how to play by keys in the live region", async () => {
+    await t.test("at load: nothing off show in the tree, the title its one heading; how to play by keys in the live region", async () => {
         const arbre = await Arbre(true);
+        assert.deepEqual(arbre.filter((n) => n.role === "heading").map((n) => [n.name, n.level]),
+            [[await onglet.title(), 1]]);
         const noms = arbre.map((n) => n.name).join("\n");
         for (const cache of ["Combien de termes comptez-vous prendre ?", "2", "3", "Valider", "Fermer", "OK", "factorisation"])
             assert.ok(!arbre.some((n) => n.name === cache), `${cache} in the tree:\n${noms}`);
@@ -49,9 +51,10 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         assert.equal(await onglet.$eval("#annonce", (a) => a.getAttribute("role")), "status");
     });
 
-    await t.test("\"Démarrer\": the list box of the ten terms, and the list announced once", async () => {
+    await t.test("\"Démarrer\": the list box of the ten terms, named, and the list announced once", async () => {
         await DemarrerExemple(onglet);
-        assert.equal((await Noms("listbox")).length, 1);
+        const { nomListeTermes } = await onglet.$eval("script#disposition", (s) => JSON.parse(s.textContent));
+        assert.deepEqual(await Noms("listbox"), [nomListeTermes]);
         assert.deepEqual(await Noms("option"), Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9]));
         const annonce = await Annonce();
         assert.match(annonce, /^Nouvelle liste\./);
@@ -126,6 +129,9 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         assert.deepEqual(await Focus(), { role: "button", name: "Valider" });
         await onglet.click("#aide");
         assert.match(await Annonce(), /^Cliquez sur Démarrer pour commencer\.\n.*\nBonne chance !\n$/s);
+        // The explanation's box named by the button that shows it.
+        await onglet.focus("#Memo");
+        assert.deepEqual(await Focus(), { role: "textbox", name: "Explication" });
         await onglet.focus("#ferm");
         await onglet.keyboard.press(" ");
         assert.deepEqual(await Focus(), { role: "button", name: "Explication" });

@@ -90,6 +90,8 @@ test("Tab goes round the controls on show in the layout's order", { timeout: del
     assert.deepEqual(await Tour(DemarrerExemple), ["demar", "aide", "quit", "choix", "n0"]);
     // The answer group on show; the key of "²" is passed over.
     assert.deepEqual(await Tour(AccepterExemple), ["demar", "aide", "reponse", "valid", "quit"]);
+    // The explanation on show: its box after "Explication", "Fermer" last.
+    assert.deepEqual(await Tour((onglet) => onglet.click("#aide")), ["demar", "aide", "Memo", "quit", "ferm"]);
 });
 
 test("Space picks the focused term; the focus goes to the next, and back to the term a refusal puts back",
