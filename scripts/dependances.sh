@@ -10,10 +10,10 @@
 #   apt-get install -s --no-install-recommends $(bash scripts/dependances.sh --liste programme)
 #
 # programme: build and run the program; paquet: build its Debian package;
-# page: build the web page (no Qt); navigateur: Chromium and the page's test
-# drivers (puppeteer-core, selenium-webdriver), which come from the npm
-# registry as their lockfile pins them; test, check, fuzz, bench, bench-web,
-# ecoute: what those commands add.
+# page: build the web page (no Qt); navigateur: Chromium, the page's test
+# drivers (puppeteer-core, selenium-webdriver) and the rules engine its tests
+# run in it (axe-core), which come from the npm registry as their lockfile pins
+# them; test, check, fuzz, bench, bench-web, ecoute: what those commands add.
 set -euo pipefail
 
 liste=false
