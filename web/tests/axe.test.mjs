@@ -3,7 +3,7 @@
 // and the best practices, at each step of a round, on a desktop and on a
 // phone. Where an engine gives no accessibility tree to read (the skips of
 // accessibilite.test.mjs and lecteur.test.mjs), these rules are what checks
-// the names, roles and order that a screen reader finds there.
+// the names and roles that a screen reader finds there.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
