@@ -133,9 +133,9 @@ inline constexpr Controle exposant{"exposant",
                                    false,
                                    Clic::Aucun};
 
-// The web page only: the text boxes named by the caption of another control,
-// which a screen reader says as the focus enters them: the answer box by its
-// prompt, the explanation by "Explication", which shows it.
+// The text boxes named by the caption of another control, which a screen
+// reader says as the focus enters them: the answer box by its prompt, the
+// explanation by "Explication", which shows it.
 struct Legende {
     const char* controle;
     const char* par;

@@ -221,9 +221,17 @@ void Tfm::Completer() {
     RangerTermes();
 
     Lier(*this, reponse, "reponse");
-    // Assistive technologies name the answer box by its prompt, and describe it
-    // by what is typed in words, told as the focus enters it.
-    Label2->setBuddy(reponse);
+    // Assistive technologies name the text boxes by the caption the display
+    // layer gives them: a label's, as its buddy; a button's, as their name.
+    for (const Legende& legende : legendes) {
+        auto* controle = Trouver<QWidget>(legende.controle);
+        if (auto* etiquette = Trouver<QLabel>(legende.par))
+            etiquette->setBuddy(controle);
+        else
+            controle->setAccessibleName(Trouver<QPushButton>(legende.par)->text());
+    }
+    // The answer box is described by what is typed in words, told as the focus
+    // enters it.
     suiviFocus_ = connect(
         qApp, &QApplication::focusChanged, this, [this](QWidget* /*avant*/, QWidget* apres) {
             if (apres == reponse)
@@ -244,7 +252,6 @@ void Tfm::Relier() {
     Lier(*this, RB1, "RB1");
     Lier(*this, RB2, "RB2");
     Lier(*this, Label1, "Label1");
-    Lier(*this, Label2, "Label2");
     Lier(*this, s1, "s1");
     Lier(*this, s2, "s2");
     Lier(*this, s3, "s3");

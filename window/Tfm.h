@@ -91,7 +91,6 @@ private:
     plateforme::BoutonRadio* RB1 = nullptr;
     plateforme::BoutonRadio* RB2 = nullptr;
     plateforme::Etiquette* Label1 = nullptr;
-    plateforme::Etiquette* Label2 = nullptr;
     plateforme::Etiquette* s1 = nullptr;
     plateforme::Etiquette* s2 = nullptr;
     plateforme::Etiquette* s3 = nullptr;

@@ -122,6 +122,7 @@ void TestAccessibilite::accessibilite() {
     }
     QCOMPARE(Nom(Reponse()), Etiquette("Label2")->text());
     QCOMPARE(Description(Reponse()), QString());
+    QCOMPARE(Nom(Memo()), Bouton("aide")->text());
     for (const char* nom : {"demar", "aide", "quit", "valid", "ferm", "Label1", "Label3"})
         QCOMPARE(Nom(Controle(nom)), Caption(Controle(nom)));
     QAccessibleTextInterface* explication = Interface(Memo())->textInterface();
