@@ -2,6 +2,7 @@
 #include "Fenetre.h"
 
 #include "display/Parole.h"
+#include "window/Annonceur.h"
 #include "window/conversion/Conversion.h"
 
 #include <utility>
@@ -10,14 +11,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What a screen reader is told, in order, as Orca hears it: a notification by
-// its name as it comes on show, a focus by the focused object's name and its
-// description, an alert by the box's text.
+// What a screen reader is told, in order, as Orca hears it: a notification as
+// it comes on show, by its name and the texts it shows, of which Orca writes on
+// a braille display only those with no relation and not in its name; a focus by
+// the focused object's name and its description; an alert by the box's text.
 class Lecteur : public Ecouteur {
 public:
-    // What was told since the last call: "annonce: ...", "focus: name | description",
-    // "alerte: text".
+    // What was told since the last call: "annonce: texts" for a notification
+    // with no name ("annonce [name]: texts" otherwise), "focus: name |
+    // description", "alerte: text".
     QStringList Entendu() { return std::exchange(entendu_, {}); }
+    bool ADit(const QString& quoi) const { return entendu_.contains(quoi); }
 
 private:
     void Entendre(QAccessibleEvent* evenement) override {
@@ -26,10 +30,18 @@ private:
         if (objet == nullptr || interface == nullptr)
             return;
         if (evenement->type() == QAccessible::ObjectShow &&
-            interface->role() == QAccessible::Notification)
-            entendu_ << u"annonce: "_s + interface->text(QAccessible::Name);
-        else if (evenement->type() == QAccessible::Focus && objet->isWidgetType() &&
-                 static_cast<QWidget*>(objet)->hasFocus())
+            interface->role() == QAccessible::Notification) {
+            QStringList montres;
+            for (int i = 0; i < interface->childCount(); ++i) {
+                QAccessibleInterface* texte = interface->child(i);
+                if (texte->role() == QAccessible::StaticText && texte->relations().isEmpty())
+                    montres << texte->text(QAccessible::Name);
+            }
+            const QString nom = interface->text(QAccessible::Name);
+            entendu_ << (nom.isEmpty() ? u"annonce: "_s : u"annonce ["_s + nom + u"]: "_s) +
+                            montres.join(u' ');
+        } else if (evenement->type() == QAccessible::Focus && objet->isWidgetType() &&
+                   static_cast<QWidget*>(objet)->hasFocus())
             entendu_ << u"focus: "_s + interface->text(QAccessible::Name) + u" | "_s +
                             interface->text(QAccessible::Description);
         else if (evenement->type() == QAccessible::Alert)
@@ -69,19 +81,26 @@ private slots:
     void explicationEtFermer();
 };
 
-// The keys are said with the first control that has the focus, once.
+// The keys are said once the first control has the focus, once.
 void TestLecteur::modeDEmploiAuDepart() {
     QCOMPARE(fenetre_->focusWidget(), Bouton("demar"));
-    QCOMPARE(Description(Bouton("demar")),
-             jeu::EnUnicode(jeu::disposition::ModeDEmploiClavier(false)));
-    Appuyer(Qt::Key_Tab);
-    QTRY_COMPARE(Description(Bouton("demar")), QString());
-    Appuyer(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+    const QString modeDEmploi = jeu::EnUnicode(jeu::disposition::ModeDEmploiClavier(false));
+    QTRY_VERIFY(jeu::Annonceur::TexteNotification(fenetre_) != nullptr);
+    QCOMPARE(jeu::Annonceur::TexteNotification(fenetre_)->text(), modeDEmploi);
     QCOMPARE(Description(Bouton("demar")), QString());
+    Lecteur lecteur;
+    Appuyer(Qt::Key_Tab);
+    Appuyer(Qt::Key_Tab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(lecteur.Entendu(), (QStringList{u"focus: Explication | "_s, u"focus: Démarrer | "_s}));
 }
 
 // "Démarrer" says the list once, through a notification, as the focus stays.
 void TestLecteur::listeAnnonceeUneFois() {
+    // How to play by keys, said first, as the window opens.
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+    QCoreApplication::processEvents();
     Lecteur lecteur;
     Appuyer(Qt::Key_Space);
     QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: "_s + liste});
@@ -150,8 +169,8 @@ void TestLecteur::groupeDesTermes() {
     QCOMPARE(Nom(Controle("n0")), u"9 x au carré, touche 1, 1 sur 8"_s);
 }
 
-// A pick by Space says the term taken and the selection, with the term the
-// focus moves to; a refusal is one alert, then the terms back, said with the
+// A pick by Space says the term taken and the selection, after the term the
+// focus moves to; a refusal is one alert, then the terms back, said after the
 // term label that had the focus.
 void TestLecteur::choixEtRefusDits() {
     Appuyer(Qt::Key_Space);
@@ -159,8 +178,8 @@ void TestLecteur::choixEtRefusDits() {
     Controle("n3")->setFocus();
     Lecteur lecteur;
     Appuyer(Qt::Key_Space);
-    QCOMPARE(lecteur.Entendu(), QStringList{u"focus: moins 1, touche 5, 4 sur 9 | 25 x au carré "
-                                            u"pris, 1 sur 2"_s});
+    QCOMPARE(lecteur.Entendu(), (QStringList{u"focus: moins 1, touche 5, 4 sur 9 | "_s,
+                                             u"annonce: 25 x au carré pris, 1 sur 2"_s}));
     QCOMPARE(Cases(), (QStringList{u"25x²"_s, QString(), QString()}));
 
     // 25x² and 10x: the degrees do not fit.
@@ -169,14 +188,14 @@ void TestLecteur::choixEtRefusDits() {
     QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_Space); }),
              QStringList{u"Les degrés des termes ne sont pas compatibles."_s});
     QTRY_COMPARE(fenetre_->focusWidget(), Controle("n5"));
-    QTRY_VERIFY(Description(Controle("n5")).startsWith(u"Termes remis"_s));
+    const QString remis =
+        u"annonce: Termes remis dans la liste. Touche 4, 25 x au carré. Touche 6, 10 x."_s;
+    QTRY_VERIFY(lecteur.ADit(remis));
     const QStringList entendu = lecteur.Entendu();
     QCOMPARE(entendu.count(u"alerte: Les degrés des termes ne sont pas compatibles."_s), 1);
-    QCOMPARE(entendu.last(), u"focus: 10 x, touche 6, 6 sur 10 | Termes remis dans la liste. "
-                             u"Touche 4, 25 x au carré. Touche 6, 10 x."_s);
-    // The text is the label's own only while the focus stays there.
-    Appuyer(Qt::Key_Left);
-    QTRY_COMPARE(Description(Controle("n5")), QString());
+    QCOMPARE(entendu.mid(entendu.size() - 2),
+             (QStringList{u"focus: 10 x, touche 6, 6 sur 10 | "_s, remis}));
+    QCOMPARE(Description(Controle("n5")), QString());
 }
 
 // A pick while the window is not active, as when a message box has just closed
@@ -202,9 +221,9 @@ void TestLecteur::tabSurLeTermeFenetreInactive() {
     QCOMPARE(QApplication::focusWidget(), Controle("n3"));
 }
 
-// An acceptance says the group and what to do as the focus lands in the answer
-// box; the answer box then describes what is typed in words, and its text
-// reads whole.
+// An acceptance says the group and what to do once the focus has landed in the
+// answer box; the answer box then describes what is typed in words, and its
+// text reads whole.
 void TestLecteur::acceptationEtReponseEnMots() {
     Appuyer(Qt::Key_Space);
     Cliquer("RB2");
@@ -215,10 +234,10 @@ void TestLecteur::acceptationEtReponseEnMots() {
     Appuyer(Qt::Key_3);
     QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: 12 x pris, 2 sur 3"_s});
     Appuyer(Qt::Key_2);
-    QCOMPARE(
-        lecteur.Entendu(),
-        QStringList{u"focus: Ecrivez la forme factorisée : | Groupe accepté avec 9 x au carré, "
-                    u"12 x et 4. Écrivez sa forme factorisée, puis appuyez sur Valider."_s});
+    QCOMPARE(lecteur.Entendu(),
+             (QStringList{u"focus: Ecrivez la forme factorisée : | "_s,
+                          u"annonce: Groupe accepté avec 9 x au carré, 12 x et 4. Écrivez sa "
+                          u"forme factorisée, puis appuyez sur Valider."_s}));
     QCOMPARE(fenetre_->focusWidget(), Reponse());
 
     QTest::keyClicks(Reponse(), u"(3x-2)²"_s);
