@@ -76,10 +76,11 @@ bench-construire:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DFACTORISATION_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --parallel $(JOBS)
 
-# One round played by ear with Orca, on the program and on the page, with the
-# keys alone: prints what Orca said at each key and fails when what must be
-# heard is missing or said twice (tests/ecoute/attendu.tsv). ORCA_DISPLAY: the
-# virtual X server, :44 by default.
+# One round played by ear with Orca, on the program and on the page in
+# Chromium and Firefox ESR, with the keys alone: prints what Orca said and
+# wrote for a braille display at each key and fails when what must be heard is
+# missing or said twice, or not shown (tests/ecoute/attendu.tsv). ORCA_DISPLAY:
+# the virtual X server, :44 by default.
 ecoute:
 	$(DEPENDANCES) ecoute
 	$(CONFIGURER) -DBUILD_TESTING=OFF -DFACTORISATION_PAGE=ON

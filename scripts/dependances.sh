@@ -68,10 +68,11 @@ case ${1:-} in
     bench) paquets=("${programme[@]}" libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev) ;;
     # The page's figure is taken in each engine.
     bench-web) paquets=("${navigateur[@]}" "${moteurs[@]}"); modules_web=true ;;
-    # A round by ear: the program and the page, Orca speaking French through
-    # speech-dispatcher and espeak-ng on a virtual X server with a window
-    # manager, the keys typed by xdotool, the program's clock stopped by faketime.
-    ecoute) paquets=("${programme[@]}" "${page[@]}" "${navigateur[@]}" chromium-l10n orca
+    # A round by ear: the program and the page, in Chromium and in Firefox ESR,
+    # Orca speaking French through speech-dispatcher and espeak-ng on a virtual
+    # X server with a window manager, the keys typed by xdotool, the program's
+    # clock stopped by faketime.
+    ecoute) paquets=("${programme[@]}" "${page[@]}" "${navigateur[@]}" chromium-l10n firefox-esr orca
                      speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool
                      x11-utils faketime locales)
             modules_web=true ;;

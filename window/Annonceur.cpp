@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
@@ -15,15 +16,29 @@ namespace {
 // How long a window may take to be active again once a message box is closed.
 constexpr int dureeMaximale = 500;
 
+const QString nomBarre = QStringLiteral("annonces");
+const QString nomTexte = QStringLiteral("annonce-texte");
+
 // The widget through which a text is said with no focus change: a notification,
-// which Orca speaks as it comes on show; in a status bar, with no role name.
+// which Orca speaks as it comes on show, in a status bar, with no role name. It
+// has no name of its own and shows the text in a label: Orca says the
+// notification's name and then the texts it shows, but writes on a braille
+// display only the texts it shows that its name does not hold.
 class PorteVoix : public QWidget {
     Q_OBJECT
 public:
-    explicit PorteVoix(QWidget* parent) : QWidget(parent) {
+    explicit PorteVoix(QWidget* parent) : QWidget(parent), texte_(new QLabel(this)) {
         setObjectName(QStringLiteral("annonce"));
         setFixedSize(0, 0);
+        texte_->setObjectName(nomTexte);
+        texte_->setTextFormat(Qt::PlainText);
+        texte_->setFixedSize(0, 0);
     }
+
+    void Ecrire(const QString& texte) { texte_->setText(texte); }
+
+private:
+    QLabel* texte_;
 };
 
 QAccessibleInterface* PorteVoixAccessible(const QString& classe, QObject* objet) {
@@ -34,74 +49,83 @@ QAccessibleInterface* PorteVoixAccessible(const QString& classe, QObject* objet)
                                 : nullptr;
 }
 
-} // namespace
-
-Annonceur::Annonceur(QObject* parent) : QObject(parent) {
-    // Once the focus has left the carrier, its own description comes back, as the
-    // focus lands elsewhere: Orca says no description change of Qt's.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* avant, QWidget* /*apres*/) {
-        if (avant != nullptr && avant == porteur_)
-            Rendre();
-    });
+PorteVoix* PorteVoixDe(const QWidget* fenetre) {
+    if (fenetre == nullptr)
+        return nullptr;
+    auto* barre = fenetre->findChild<QStatusBar*>(nomBarre, Qt::FindDirectChildrenOnly);
+    return barre != nullptr ? barre->findChild<PorteVoix*>() : nullptr;
 }
 
-void Annonceur::Porter(QWidget* controle, const QString& texte) {
-    if (porteur_ != controle) {
-        Relacher();
-        porteur_ = controle;
-        description_ = controle->accessibleDescription();
-    }
-    // A text said again is a change still.
-    if (controle->accessibleDescription() == texte)
-        controle->setAccessibleDescription(QString());
-    controle->setAccessibleDescription(texte);
-}
-
-void Annonceur::Rendre() {
-    // Unless the focus has come back to it meanwhile.
-    if (porteur_ == nullptr || !porteur_->hasFocus())
-        Relacher();
-}
-
-void Annonceur::Relacher() {
-    if (porteur_ != nullptr)
-        porteur_->setAccessibleDescription(description_);
-    porteur_ = nullptr;
-}
-
-void Annonceur::DefinirDescription(QWidget* controle, const QString& description) {
-    if (controle == porteur_)
-        description_ = description;
-    else if (controle->accessibleDescription() != description)
-        controle->setAccessibleDescription(description);
-}
-
-void Annonceur::Dire(const QString& texte) {
-    QWidget* focus = QApplication::focusWidget();
-    if (texte.isEmpty() || focus == nullptr)
+// Says the text through the notification of that window, made at the first text.
+void DireDans(QWidget* fenetre, const QString& texte) {
+    if (texte.isEmpty() || fenetre == nullptr)
         return;
     static const bool fabrique = [] {
         QAccessible::installFactory(&PorteVoixAccessible);
         return true;
     }();
     (void)fabrique;
-    if (porteVoix_ == nullptr || porteVoix_->window() != focus->window()) {
-        auto* barre = new QStatusBar(focus->window());
-        barre->setObjectName(QStringLiteral("annonces"));
+    PorteVoix* porteVoix = PorteVoixDe(fenetre);
+    if (porteVoix == nullptr) {
+        auto* barre = new QStatusBar(fenetre);
+        barre->setObjectName(nomBarre);
         barre->hide();
-        porteVoix_ = new PorteVoix(barre);
+        porteVoix = new PorteVoix(barre);
     }
-    porteVoix_->setAccessibleName(texte);
-    QAccessibleEvent montre(porteVoix_, QAccessible::ObjectShow);
+    porteVoix->Ecrire(texte);
+    QAccessibleEvent montre(porteVoix, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&montre);
+}
+
+} // namespace
+
+Annonceur::Annonceur(QObject* parent) : QObject(parent) {}
+
+QWidget* Annonceur::Notification(const QWidget* fenetre) {
+    return PorteVoixDe(fenetre);
+}
+
+QLabel* Annonceur::TexteNotification(const QWidget* fenetre) {
+    PorteVoix* porteVoix = PorteVoixDe(fenetre);
+    return porteVoix != nullptr ? porteVoix->findChild<QLabel*>(nomTexte) : nullptr;
+}
+
+void Annonceur::DefinirDescription(QWidget* controle, const QString& description) {
+    if (controle->accessibleDescription() != description)
+        controle->setAccessibleDescription(description);
+}
+
+void Annonceur::Dire(const QString& texte) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr)
+        DireDans(focus->window(), texte);
 }
 
 void Annonceur::DireEnFocalisant(QWidget* cible, const QString& texte) {
     if (cible == nullptr)
         return Dire(texte);
-    if (!texte.isEmpty())
-        Porter(cible, texte);
     cible->setFocus(Qt::OtherFocusReason);
+    DireDans(cible->window(), texte);
+}
+
+void Annonceur::Attacher(QWidget* cible, const QString& texte) {
+    if (attache_ != nullptr)
+        attache_->removeEventFilter(this);
+    attache_ = cible;
+    texteAttache_ = texte;
+    if (cible == nullptr)
+        return;
+    if (cible->hasFocus())
+        QTimer::singleShot(0, this, &Annonceur::DireAttache);
+    else
+        cible->installEventFilter(this);
+}
+
+void Annonceur::DireAttache() {
+    QWidget* cible = attache_;
+    attache_ = nullptr;
+    if (cible != nullptr && cible->hasFocus())
+        DireDans(cible->window(), texteAttache_);
 }
 
 void Annonceur::DireApresBoite(QWidget* cible, const QString& texte) {
@@ -128,10 +152,14 @@ void Annonceur::DireApresBoite(QWidget* cible, const QString& texte) {
 }
 
 bool Annonceur::eventFilter(QObject* objet, QEvent* evenement) {
-    if (evenement->type() == QEvent::WindowActivate) {
+    if (evenement->type() == QEvent::WindowActivate && objet != attache_) {
         objet->removeEventFilter(this);
         // After the activation that the screen reader says as the window's title.
         QTimer::singleShot(0, this, &Annonceur::Presenter);
+    } else if (evenement->type() == QEvent::FocusIn && objet == attache_) {
+        objet->removeEventFilter(this);
+        // After the focus, which the screen reader says first.
+        QTimer::singleShot(0, this, &Annonceur::DireAttache);
     }
     return QObject::eventFilter(objet, evenement);
 }
@@ -142,14 +170,13 @@ void Annonceur::Presenter() {
     // Nothing if the pupil has moved the focus meanwhile.
     if (cible == nullptr || !cible->isVisible() || cible->window()->focusWidget() != cible)
         return;
-    if (!texteAttendu_.isEmpty())
-        Porter(cible, texteAttendu_);
     if (!cible->hasFocus()) {
         cible->setFocus(Qt::OtherFocusReason);
-        return;
+    } else {
+        QAccessibleEvent focus(cible, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
-    QAccessibleEvent focus(cible, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    DireDans(cible->window(), texteAttendu_);
 }
 
 } // namespace jeu

@@ -6,8 +6,8 @@
 . "$ECOUTE_ICI/manche.sh"
 
 manche_fenetre() {
-    etape ouverture "Le programme s'ouvre" \
-        session_lancer programme env TZ=UTC faketime -f --exclude-monotonic "2026-01-01 10:00:00" "$PROGRAMME"
-    manche_commune
+    session_ouvrir programme "Le programme s'ouvre" "faketime $PROGRAMME" \
+        session_lancer programme env TZ=UTC faketime -f --exclude-monotonic "2026-01-01 10:00:00" "$PROGRAMME" &&
+        manche_commune
     session_tuer programme
 }

@@ -6,6 +6,7 @@
 # mode on web pages) and touches nothing of the user's.
 #
 #   session_demarrer         start it all; fails if Orca does not speak
+#   session_ouvrir NOM ...   opens the face (see below)
 #   etape ID LIBELLE CMD...  one gesture: marks it, runs CMD, waits for silence
 #   session_arreter          stop what session_demarrer started, by its ids
 
@@ -163,14 +164,57 @@ attendre() {
     done
 }
 
+# The process of the face being played (its name under session_lancer), and
+# why the round stopped, if it did: the program or the browser that did not
+# start, or that has gone since; every gesture after that is skipped.
+FACE_PROCESSUS=""
+ARRET=""
+
 etape() {
-    local id=$1 libelle=$2 t
+    local id=$1 libelle=$2 t paroles
     shift 2
+    [ -z "$ARRET" ] || return 1
     t=$(date +%H:%M:%S.%6N)
     printf '%s ===== %s\n' "$t" "$libelle" >>"$JOURNAL"
     printf '%s\t%s\t%s\n' "$t" "$id" "$libelle" >>"$ETAPES"
+    paroles=$(grep -a -c "SPEECH OUTPUT" "$ORCA_JOURNAL" 2>/dev/null)
     "$@"
     attendre
+    [ -n "$FACE_PROCESSUS" ] || return 0
+    if ! session_vit "$FACE_PROCESSUS"; then
+        ARRET="$FACE_PROCESSUS is not running after « $libelle » (see $SORTIE/$FACE_PROCESSUS.log)"
+    elif [ "$id" = ouverture ] && [ "$(grep -a -c "SPEECH OUTPUT" "$ORCA_JOURNAL")" -eq "$paroles" ]; then
+        ARRET="Orca said nothing as $FACE_PROCESSUS opened (see $SORTIE/$FACE_PROCESSUS.log)"
+    fi
+    if [ -n "$ARRET" ]; then
+        echo "ecoute: $ARRET; the round stops here" >&2
+        return 1
+    fi
+}
+
+# Whether the process group noted under NOM still runs.
+session_vit() {
+    local f=$SORTIE/$1.pid
+    [ -f "$f" ] && kill -0 "$(cat "$f")" 2>/dev/null &&
+        ! grep -q '^[0-9]* (.*) Z' "/proc/$(cat "$f")/stat" 2>/dev/null
+}
+
+# Opens the face: NOM LIBELLE "COMMANDS" CMD...: runs CMD as the first gesture,
+# whose process is noted under NOM; the round stops at once if one of the
+# COMMANDS it needs is not installed, if that process is gone, or if Orca says
+# nothing as it opens.
+session_ouvrir() {
+    local nom=$1 libelle=$2 requis=$3 commande
+    shift 3
+    FACE_PROCESSUS=$nom
+    ARRET=""
+    for commande in $requis; do
+        command -v "$commande" >/dev/null && continue
+        ARRET="$commande is not installed"
+        echo "ecoute: $ARRET; the round stops here" >&2
+        return 1
+    done
+    etape ouverture "$libelle" "$@"
 }
 
 # Stops the process group noted under NOM.

@@ -1,7 +1,8 @@
-// Hands the page's module, through Chromium's DevTools port, the draws that
-// the program's clock-seeded source makes at 10:00:00 UTC (seed 36 000 000),
-// so that the page's next list is the program's, that of manche.sh.
-//   node tirages.mjs PROFILE_DIR     (Chromium's --user-data-dir)
+// Hands the page's module, through the browser's remote protocol, the draws
+// that the program's clock-seeded source makes at 10:00:00 UTC (seed
+// 36 000 000), so that the page's next list is the program's, that of manche.sh.
+//   node tirages.mjs chromium PROFILE_DIR     (Chromium's --user-data-dir)
+//   node tirages.mjs firefox ws://HOST:PORT   (Firefox's WebDriver BiDi address)
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -24,10 +25,20 @@ const tirages = [
     0.68350417351263582, 0.55295612768944524, 0.096521895971745542, 0.57811274411748048,
 ];
 
-// Chromium writes the port it listens on into its profile.
-const port = readFileSync(join(process.argv[2], "DevToolsActivePort"), "utf8").split("\n")[0];
-const navigateur = await puppeteer.connect({ browserURL: `http://127.0.0.1:${port}`, defaultViewport: null });
-const [onglet] = (await navigateur.pages()).filter((p) => p.url().startsWith("file:"));
+const [quel, ou] = process.argv.slice(2);
+const navigateur = quel === "firefox"
+    ? await puppeteer.connect({ browserWSEndpoint: `${ou}/session`, protocol: "webDriverBiDi", defaultViewport: null })
+    // Chromium writes the port it listens on into its profile.
+    : await puppeteer.connect({
+        browserURL: `http://127.0.0.1:${readFileSync(join(ou, "DevToolsActivePort"), "utf8").split("\n")[0]}`,
+        defaultViewport: null,
+    });
+let onglet;
+for (let essai = 0; !onglet && essai < 100; ++essai) {
+    [onglet] = (await navigateur.pages()).filter((p) => p.url().startsWith("file:"));
+    if (!onglet)
+        await new Promise((r) => setTimeout(r, 100));
+}
 await onglet.waitForSelector("html[data-pret]");
 await Imposer(onglet, tirages);
 await navigateur.disconnect();

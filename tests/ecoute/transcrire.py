@@ -1,8 +1,9 @@
 """The transcript of a listening session: for each gesture, what Orca sent to
 speech and what became of it, spoken whole, cut while spoken, or cancelled
-before it began. It merges the gestures (etapes.tsv), Orca's own record of its
-speech (the SPEECH OUTPUT lines of orca-debug.out) and what reached the voice
-(parole.log).
+before it began, and the lines it wrote for a braille display. It merges the
+gestures (etapes.tsv), Orca's own record of its speech and of its braille (the
+SPEECH OUTPUT and BRAILLE LINE lines of orca-debug.out) and what reached the
+voice (parole.log).
 
     python3 transcrire.py ETAPES.tsv            the transcript, as text
     python3 transcrire.py ETAPES.tsv --duree    and how long from "Démarrer" to "Bravo !"
@@ -52,13 +53,18 @@ def lire(chemin):
     etapes = []
     for ligne in Path(chemin).read_text(encoding="utf-8").splitlines():
         heure, ident, libelle = ligne.split("\t", 2)
-        etapes.append({"id": ident, "libelle": libelle, "debut": horloge(heure), "paroles": []})
+        etapes.append({"id": ident, "libelle": libelle, "debut": horloge(heure), "paroles": [],
+                       "braille": []})
     horloge = Horloge()
-    envoyes = []
+    envoyes, lignes_braille = [], []
     for ligne in open(dossier / "orca-debug.out", encoding="utf-8", errors="replace"):
         m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*\[?\{", ligne)
         if m:
             envoyes.append((horloge(m.group(1)), m.group(2)))
+            continue
+        m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - BRAILLE LINE:  '(.*)'\s*$", ligne)
+        if m:
+            lignes_braille.append((horloge(m.group(1)), m.group(2)))
     horloge = Horloge()
     recus, finis = [], {}
     for ligne in (dossier / "parole.log").read_text(encoding="utf-8").splitlines():
@@ -73,7 +79,7 @@ def lire(chemin):
         m = re.match(r"(\S+) =====", ligne)
         if m:
             horloge(m.group(1))
-    return etapes, envoyes, recus, finis
+    return etapes, envoyes, lignes_braille, recus, finis
 
 
 def avancer(cle, p, morceau):
@@ -106,10 +112,11 @@ def suite(cle, voix, debut):
 
 
 def transcrire(chemin):
-    etapes, envoyes, recus, finis = lire(chemin)
+    etapes, envoyes, lignes_braille, recus, finis = lire(chemin)
     pris = set()
     for k, etape in enumerate(etapes):
         fin = etapes[k + 1]["debut"] if k + 1 < len(etapes) else float("inf")
+        etape["braille"] = [texte for t, texte in lignes_braille if etape["debut"] <= t < fin]
         voix = [r for r in recus if etape["debut"] <= r[0] < fin]
         j = 0
         for _, texte in (e for e in envoyes if etape["debut"] <= e[0] < fin):
@@ -152,6 +159,8 @@ def texte(etapes):
             elif p["etat"] == "annulé":
                 ligne += " — annulé avant d'être dit"
             lignes.append(ligne)
+        for braille in etape["braille"]:
+            lignes.append(f"  - braille « {braille} »")
     return "\n".join(lignes)
 
 

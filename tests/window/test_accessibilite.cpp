@@ -1,6 +1,8 @@
 #include "Ecouteur.h"
 #include "Fenetre.h"
 
+#include "window/Annonceur.h"
+
 #include <QRegularExpression>
 
 #include <utility>
@@ -97,8 +99,10 @@ private slots:
 void TestAccessibilite::accessibilite() {
     const QString touche = u"touche %1"_s;
     // At start: ten empty term labels, no unnamed buttons: none is there for a
-    // screen reader, nor can be pressed. Three
-    // empty slots; the choices are radio buttons named by the question.
+    // screen reader, nor can be pressed. Three empty slots. The choices are
+    // radio buttons named by their own text, in one group, their parent, named
+    // and labelled by the question: a screen reader that took a choice's label
+    // for its text would show the question alone, never "2" or "3".
     for (int i = 1; i <= 10; ++i) {
         QLabel* terme = Etiquette(qPrintable(u"n%1"_s.arg(i - 1)));
         QCOMPARE(Interface(terme)->role(), QAccessible::StaticText);
@@ -113,13 +117,24 @@ void TestAccessibilite::accessibilite() {
         QCOMPARE(Description(Etiquette(nom)), QString());
         QCOMPARE(Actions(Etiquette(nom)), QStringList());
     }
+    QAccessibleInterface* groupe = Interface(Bouton("RB1"))->parent();
+    QVERIFY(groupe != nullptr && groupe->object() != nullptr);
+    QCOMPARE(groupe->role(), QAccessible::Client);
+    QCOMPARE(groupe->text(QAccessible::Name), Etiquette("Label1")->text());
+    QCOMPARE(NommePar(groupe->object()), QList<QObject*>{Etiquette("Label1")});
+    QCOMPARE(groupe->parent()->object(), Etiquette("Label1")->parentWidget());
+    QCOMPARE(groupe->childCount(), 2);
     for (const char* nom : {"RB1", "RB2"}) {
         QAccessibleInterface* choix = Interface(Bouton(nom));
         QCOMPARE(choix->role(), QAccessible::RadioButton);
         QCOMPARE(choix->text(QAccessible::Name), Bouton(nom)->text());
         QVERIFY(choix->state().checkable && !choix->state().checked);
-        QCOMPARE(NommePar(Bouton(nom)), QList<QObject*>{Etiquette("Label1")});
+        QCOMPARE(choix->parent()->object(), groupe->object());
+        QCOMPARE(groupe->child(groupe->indexOfChild(choix))->object(), Bouton(nom));
+        QCOMPARE(NommePar(Bouton(nom)), QList<QObject*>{groupe->object()});
     }
+    QCOMPARE((QStringList{Bouton("RB1")->text(), Bouton("RB2")->text()}),
+             (QStringList{u"2"_s, u"3"_s}));
     QCOMPARE(Nom(Reponse()), Etiquette("Label2")->text());
     QCOMPARE(Description(Reponse()), QString());
     QCOMPARE(Nom(Memo()), Bouton("aide")->text());
@@ -170,10 +185,14 @@ void TestAccessibilite::accessibilite() {
     QCOMPARE(Etiquette("s2")->text(), QString());
     QCOMPARE(int(jeu::etape), 2);
 
-    // A message: an alert that shows its text, said once, with its one "OK".
+    // A message: an alert that shows its text, said once, with its one "OK",
+    // which the text labels: a screen reader says the text with "OK" as the
+    // focus lands there, and shows it there on a braille display.
     QAccessible::Role role = QAccessible::NoRole;
-    QString nomBoite, descriptionBoite;
+    QString nomBoite, descriptionBoite, nomOk;
     QStringList montres;
+    QList<QObject*> libelleOk;
+    QObject* texteBoite = nullptr;
     bool cocheDerriereLaBoite = false;
     boites_->AuProchain([&](plateforme::BoiteMessage* boite) {
         QAccessibleInterface* alerte = Interface(boite);
@@ -181,6 +200,9 @@ void TestAccessibilite::accessibilite() {
         nomBoite = alerte->text(QAccessible::Name);
         descriptionBoite = alerte->text(QAccessible::Description);
         montres = NomsMontres(alerte);
+        nomOk = Nom(boite->Ok());
+        libelleOk = NommePar(boite->Ok());
+        texteBoite = boite->Libelle();
         // The window behind the box takes no input, from a screen reader either.
         Agir(Bouton("RB1"), basculer);
         cocheDerriereLaBoite = Bouton("RB1")->isChecked();
@@ -193,16 +215,20 @@ void TestAccessibilite::accessibilite() {
     QCOMPARE(nomBoite, plateforme::application()->Titre());
     QCOMPARE(descriptionBoite, QString());
     QCOMPARE(montres, (QStringList{degres, u"OK"_s}));
+    QCOMPARE(nomOk, u"OK"_s);
+    QCOMPARE(libelleOk, QList<QObject*>{texteBoite});
     QVERIFY(!cocheDerriereLaBoite);
 
-    // After an acceptance: the answer box has the focus and says the group and
-    // what is awaited.
+    // After an acceptance: the answer box has the focus, and the group and what
+    // is awaited are said.
     Cliquer("n0");
     Cliquer("n2");
     QCOMPARE(boites_->Pendant([&] { Cliquer("n1"); }), QStringList());
     QCOMPARE(fenetre_->focusWidget(), Reponse());
-    QCOMPARE(Description(Reponse()), u"Groupe accepté avec 9 x au carré, 12 x et 4. Écrivez sa "
-                                     u"forme factorisée, puis appuyez sur Valider."_s);
+    QCOMPARE(jeu::Annonceur::TexteNotification(fenetre_)->text(),
+             u"Groupe accepté avec 9 x au carré, 12 x et 4. Écrivez sa forme factorisée, puis "
+             u"appuyez sur Valider."_s);
+    QCOMPARE(Description(Reponse()), QString());
     QCOMPARE(Nom(Reponse()), Etiquette("Label2")->text());
     QCOMPARE((QStringList{Nom(Etiquette("s1")), Nom(Etiquette("s2")), Nom(Etiquette("s3"))}),
              (QStringList{u"9 x au carré"_s, u"12 x"_s, u"4"_s}));

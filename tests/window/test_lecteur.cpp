@@ -3,6 +3,7 @@
 
 #include "display/Parole.h"
 #include "game/Messages.h"
+#include "window/Annonceur.h"
 #include "window/conversion/Conversion.h"
 
 #include <utility>
@@ -11,14 +12,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What a screen reader is told, in order, as Orca hears it: a notification by
-// its name as it comes on show, a focus by the focused object's name and its
-// description, an alert by the box's text.
+// What a screen reader is told, in order, as Orca hears it: a notification as
+// it comes on show, by its name and the texts it shows, of which Orca writes on
+// a braille display only those with no relation and not in its name; a focus by
+// the focused object's name and its description; an alert by the box's text.
 class Lecteur : public Ecouteur {
 public:
-    // What was told since the last call: "annonce: ...", "focus: name | description",
-    // "alerte: text".
+    // What was told since the last call: "annonce: texts" for a notification
+    // with no name ("annonce [name]: texts" otherwise), "focus: name |
+    // description", "alerte: text".
     QStringList Entendu() { return std::exchange(entendu_, {}); }
+    bool ADit(const QString& quoi) const { return entendu_.contains(quoi); }
 
 private:
     void Entendre(QAccessibleEvent* evenement) override {
@@ -27,10 +31,18 @@ private:
         if (objet == nullptr || interface == nullptr)
             return;
         if (evenement->type() == QAccessible::ObjectShow &&
-            interface->role() == QAccessible::Notification)
-            entendu_ << u"annonce: "_s + interface->text(QAccessible::Name);
-        else if (evenement->type() == QAccessible::Focus && objet->isWidgetType() &&
-                 static_cast<QWidget*>(objet)->hasFocus())
+            interface->role() == QAccessible::Notification) {
+            QStringList montres;
+            for (int i = 0; i < interface->childCount(); ++i) {
+                QAccessibleInterface* texte = interface->child(i);
+                if (texte->role() == QAccessible::StaticText && texte->relations().isEmpty())
+                    montres << texte->text(QAccessible::Name);
+            }
+            const QString nom = interface->text(QAccessible::Name);
+            entendu_ << (nom.isEmpty() ? u"annonce: "_s : u"annonce ["_s + nom + u"]: "_s) +
+                            montres.join(u' ');
+        } else if (evenement->type() == QAccessible::Focus && objet->isWidgetType() &&
+                   static_cast<QWidget*>(objet)->hasFocus())
             entendu_ << u"focus: "_s + interface->text(QAccessible::Name) + u" | "_s +
                             interface->text(QAccessible::Description);
         else if (evenement->type() == QAccessible::Alert)
@@ -81,19 +93,26 @@ private slots:
     void explicationEtFermer();
 };
 
-// The keys are said with the first control that has the focus, once.
+// The keys are said once the first control has the focus, once.
 void TestLecteur::modeDEmploiAuDepart() {
     QCOMPARE(fenetre_->focusWidget(), Bouton("demar"));
-    QCOMPARE(Description(Bouton("demar")),
-             jeu::EnUnicode(jeu::disposition::ModeDEmploiClavier(false)));
-    Appuyer(Qt::Key_Tab);
-    QTRY_COMPARE(Description(Bouton("demar")), QString());
-    Appuyer(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+    const QString modeDEmploi = jeu::EnUnicode(jeu::disposition::ModeDEmploiClavier(false));
+    QTRY_VERIFY(jeu::Annonceur::TexteNotification(fenetre_) != nullptr);
+    QCOMPARE(jeu::Annonceur::TexteNotification(fenetre_)->text(), modeDEmploi);
     QCOMPARE(Description(Bouton("demar")), QString());
+    Lecteur lecteur;
+    Appuyer(Qt::Key_Tab);
+    Appuyer(Qt::Key_Tab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(lecteur.Entendu(), (QStringList{u"focus: Explication | "_s, u"focus: Démarrer | "_s}));
 }
 
 // "Démarrer" says the list once, through a notification, as the focus stays.
 void TestLecteur::listeAnnonceeUneFois() {
+    // How to play by keys, said first, as the window opens.
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+    QCoreApplication::processEvents();
     Lecteur lecteur;
     Appuyer(Qt::Key_Space);
     QCOMPARE(lecteur.Entendu(),
@@ -163,8 +182,8 @@ void TestLecteur::groupeDesTermes() {
     QCOMPARE(Nom(Controle("n0")), Nom(1, 1, 8));
 }
 
-// A pick by Space says the term taken and the selection, with the term the
-// focus moves to; a refusal is one alert, then the terms back, said with the
+// A pick by Space says the term taken and the selection, after the term the
+// focus moves to; a refusal is one alert, then the terms back, said after the
 // term label that had the focus.
 void TestLecteur::choixEtRefusDits() {
     Appuyer(Qt::Key_Space);
@@ -172,8 +191,9 @@ void TestLecteur::choixEtRefusDits() {
     Controle("n3")->setFocus();
     Lecteur lecteur;
     Appuyer(Qt::Key_Space);
-    QCOMPARE(lecteur.Entendu(), QStringList{u"focus: "_s + Nom(5, 4, 9) + u" | "_s +
-                                            Dit(d::AnnoncePrise(exemple[4], 1, 2))});
+    QCOMPARE(lecteur.Entendu(),
+             (QStringList{u"focus: "_s + Nom(5, 4, 9) + u" | "_s,
+                          u"annonce: "_s + Dit(d::AnnoncePrise(exemple[4], 1, 2))}));
     QCOMPARE(Cases(), (QStringList{u"25x²"_s, QString(), QString()}));
 
     // 25x² and 10x: the degrees do not fit.
@@ -183,13 +203,13 @@ void TestLecteur::choixEtRefusDits() {
     QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_Space); }), QStringList{degres});
     const QString retour = Dit(d::AnnonceRetour(exemple, 1U << 4 | 1U << 6));
     QTRY_COMPARE(fenetre_->focusWidget(), Controle("n5"));
-    QTRY_COMPARE(Description(Controle("n5")), retour);
+    const QString remis = u"annonce: "_s + retour;
+    QTRY_VERIFY(lecteur.ADit(remis));
     const QStringList entendu = lecteur.Entendu();
     QCOMPARE(entendu.count(u"alerte: "_s + degres), 1);
-    QCOMPARE(entendu.last(), u"focus: "_s + Nom(6, 6, 10) + u" | "_s + retour);
-    // The text is the label's own only while the focus stays there.
-    Appuyer(Qt::Key_Left);
-    QTRY_COMPARE(Description(Controle("n5")), QString());
+    QCOMPARE(entendu.mid(entendu.size() - 2),
+             (QStringList{u"focus: "_s + Nom(6, 6, 10) + u" | "_s, remis}));
+    QCOMPARE(Description(Controle("n5")), QString());
 }
 
 // A pick while the window is not active, as when a message box has just closed
@@ -215,9 +235,9 @@ void TestLecteur::tabSurLeTermeFenetreInactive() {
     QCOMPARE(QApplication::focusWidget(), Controle("n3"));
 }
 
-// An acceptance says the group and what to do as the focus lands in the answer
-// box; the answer box then describes what is typed in words, and its text
-// reads whole.
+// An acceptance says the group and what to do once the focus has landed in the
+// answer box; the answer box then describes what is typed in words, and its
+// text reads whole.
 void TestLecteur::acceptationEtReponseEnMots() {
     Appuyer(Qt::Key_Space);
     Cliquer("RB2");
@@ -234,7 +254,8 @@ void TestLecteur::acceptationEtReponseEnMots() {
     const QString invite = u"focus: "_s + Etiquette("Label2")->text() + u" | "_s;
     QCOMPARE(
         lecteur.Entendu(),
-        QStringList{invite + Dit(d::AnnonceAcceptation({"", exemple[1], exemple[3], exemple[2]}))});
+        (QStringList{invite, u"annonce: "_s + Dit(d::AnnonceAcceptation(
+                                                  {"", exemple[1], exemple[3], exemple[2]}))}));
     QCOMPARE(fenetre_->focusWidget(), Reponse());
 
     QTest::keyClicks(Reponse(), u"(3x-2)²"_s);

@@ -26,6 +26,7 @@ Application::Application(int& argc, char** argv)
                                                               : fichier);
 
     QAccessible::installFactory(&BoutonRadioAccessible::Fabrique);
+    QAccessible::installFactory(&GroupeChoixAccessible::Fabrique);
     QAccessible::installFactory(&BoiteMessageAccessible);
     QAccessible::installFactory(&ChampTexteAccessible::Fabrique);
 }
@@ -34,6 +35,7 @@ Application::~Application() {
     formes_.clear();
     QAccessible::removeFactory(&ChampTexteAccessible::Fabrique);
     QAccessible::removeFactory(&BoiteMessageAccessible);
+    QAccessible::removeFactory(&GroupeChoixAccessible::Fabrique);
     QAccessible::removeFactory(&BoutonRadioAccessible::Fabrique);
     unique = nullptr;
 }

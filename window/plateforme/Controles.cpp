@@ -259,6 +259,12 @@ BoutonRadio::BoutonRadio(QWidget* parent) : QRadioButton(parent) {
     });
 }
 
+void BoutonRadio::DefinirLegende(QLabel* legende) {
+    legende_ = legende;
+    if (legende != nullptr)
+        GroupeChoix::De(legende);
+}
+
 void BoutonRadio::Decocher() {
     setChecked(false);
 }
@@ -270,6 +276,104 @@ void BoutonRadio::nextCheckState() {
 
 bool BoutonRadio::hitButton(const QPoint& position) const {
     return rect().contains(position);
+}
+
+GroupeChoix::GroupeChoix(QLabel* legende) : QObject(legende) {
+    setObjectName(legende->objectName() + QStringLiteral("-choix"));
+}
+
+GroupeChoix* GroupeChoix::De(QLabel* legende) {
+    auto* groupe = legende->findChild<GroupeChoix*>(QString(), Qt::FindDirectChildrenOnly);
+    return groupe != nullptr ? groupe : new GroupeChoix(legende);
+}
+
+QLabel* GroupeChoix::Legende() const {
+    return static_cast<QLabel*>(parent());
+}
+
+QList<BoutonRadio*> GroupeChoix::Choix() const {
+    QList<BoutonRadio*> choix;
+    if (QWidget* conteneur = Legende()->parentWidget()) {
+        for (auto* c : conteneur->findChildren<BoutonRadio*>(Qt::FindDirectChildrenOnly))
+            if (c->Legende() == Legende())
+                choix << c;
+    }
+    return choix;
+}
+
+GroupeChoixAccessible::GroupeChoixAccessible(GroupeChoix* groupe) : QAccessibleObject(groupe) {}
+
+GroupeChoix* GroupeChoixAccessible::groupe() const {
+    return static_cast<GroupeChoix*>(object());
+}
+
+QAccessible::Role GroupeChoixAccessible::role() const {
+    return QAccessible::Client;
+}
+
+QAccessible::State GroupeChoixAccessible::state() const {
+    QAccessible::State etat;
+    const QList<BoutonRadio*> choix = groupe()->Choix();
+    etat.invisible = std::none_of(choix.cbegin(), choix.cend(),
+                                  [](const BoutonRadio* c) { return c->isVisible(); });
+    return etat;
+}
+
+QString GroupeChoixAccessible::text(QAccessible::Text quoi) const {
+    return quoi == QAccessible::Name ? groupe()->Legende()->text() : QString();
+}
+
+QRect GroupeChoixAccessible::rect() const {
+    QRect place;
+    for (const BoutonRadio* c : groupe()->Choix())
+        place |= QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+    return place;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+GroupeChoixAccessible::relations(QAccessible::Relation quelles) const {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> liens;
+    if (quelles & QAccessible::Label) {
+        if (QAccessibleInterface* legende =
+                QAccessible::queryAccessibleInterface(groupe()->Legende()))
+            liens.append({legende, QAccessible::Label});
+    }
+    return liens;
+}
+
+QAccessibleInterface* GroupeChoixAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(groupe()->Legende()->parentWidget());
+}
+
+int GroupeChoixAccessible::childCount() const {
+    return static_cast<int>(groupe()->Choix().size());
+}
+
+QAccessibleInterface* GroupeChoixAccessible::child(int index) const {
+    const QList<BoutonRadio*> choix = groupe()->Choix();
+    return index >= 0 && index < choix.size() ? QAccessible::queryAccessibleInterface(choix[index])
+                                              : nullptr;
+}
+
+int GroupeChoixAccessible::indexOfChild(const QAccessibleInterface* enfant) const {
+    if (enfant == nullptr)
+        return -1;
+    return static_cast<int>(
+        groupe()->Choix().indexOf(qobject_cast<BoutonRadio*>(enfant->object())));
+}
+
+QAccessibleInterface* GroupeChoixAccessible::childAt(int x, int y) const {
+    for (BoutonRadio* c : groupe()->Choix())
+        if (c->isVisible() && QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).contains(x, y))
+            return QAccessible::queryAccessibleInterface(c);
+    return nullptr;
+}
+
+QAccessibleInterface* GroupeChoixAccessible::Fabrique(const QString& classe, QObject* objet) {
+    if (classe != QLatin1String(GroupeChoix::staticMetaObject.className()))
+        return nullptr;
+    auto* groupe = qobject_cast<GroupeChoix*>(objet);
+    return groupe != nullptr ? new GroupeChoixAccessible(groupe) : nullptr;
 }
 
 BoutonRadioAccessible::BoutonRadioAccessible(BoutonRadio* choix)
@@ -292,16 +396,19 @@ QAccessible::State BoutonRadioAccessible::state() const {
     return etat;
 }
 
+QAccessibleInterface* BoutonRadioAccessible::parent() const {
+    if (choix()->Legende() != nullptr)
+        return QAccessible::queryAccessibleInterface(GroupeChoix::De(choix()->Legende()));
+    return QAccessibleWidget::parent();
+}
+
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 BoutonRadioAccessible::relations(QAccessible::Relation quelles) const {
     auto liens = QAccessibleWidget::relations(quelles);
     if ((quelles & QAccessible::Label) && choix()->Legende() != nullptr) {
-        QAccessibleInterface* legende = QAccessible::queryAccessibleInterface(choix()->Legende());
-        const bool dejaLa = std::any_of(liens.cbegin(), liens.cend(), [legende](const auto& lien) {
-            return lien.first == legende && lien.second == QAccessible::Label;
-        });
-        if (legende != nullptr && !dejaLa)
-            liens.append({legende, QAccessible::Label});
+        if (QAccessibleInterface* groupe =
+                QAccessible::queryAccessibleInterface(GroupeChoix::De(choix()->Legende())))
+            liens.append({groupe, QAccessible::Label});
     }
     return liens;
 }

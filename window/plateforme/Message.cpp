@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -23,19 +23,25 @@ BoiteMessage::BoiteMessage(const QString& texte, QWidget* parent)
 
     libelle_->setTextFormat(Qt::PlainText);
     libelle_->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The text labels the button: a screen reader says the box's title as it
+    // opens, then the text with "OK" as the focus lands there, each once, and
+    // writes the text on a braille display beside "OK" while the box is open.
+    libelle_->setBuddy(ok_);
 
-    // The one button: Enter presses it as the default button; Escape closes the
-    // box as a dialog's cancel does, with the same outcome.
+    // The one button, centred under the text: Enter presses it as the default
+    // button; Escape closes the box as a dialog's cancel does, with the same
+    // outcome. It lies beside the text, whose buddy it is.
     ok_->setDefault(true);
-    auto* boutons = new QDialogButtonBox(Qt::Horizontal);
-    boutons->setCenterButtons(true);
-    boutons->addButton(ok_, QDialogButtonBox::AcceptRole);
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(ok_);
+    boutons->addStretch();
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setSizeConstraint(QLayout::SetFixedSize);
     disposition->addWidget(libelle_);
-    disposition->addWidget(boutons);
+    disposition->addLayout(boutons);
 }
 
 QString BoiteMessage::Texte() const {

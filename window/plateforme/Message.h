@@ -30,7 +30,9 @@ private:
 };
 
 // What assistive technologies see of a message box: an alert, titled as the box,
-// that a screen reader says as it opens, its title then its text, each once.
+// that a screen reader says as it opens, its title, then its text with "OK",
+// which the text labels, as the focus lands there: each once. A braille display
+// shows the text beside "OK" while the box is open.
 QAccessibleInterface* BoiteMessageAccessible(const QString& classe, QObject* objet);
 
 // Shows the text in a modal message box; returns once it is closed.
