@@ -41,13 +41,18 @@ function OuvrirMessage(texte) {
     messageOuvert = true;
     document.documentElement.toggleAttribute("data-en-attente", true);
     document.getElementById("message-texte").textContent = texte;
+    // A braille display shows the text beside "OK" while the box is open, as
+    // the program's does: a label for braille alone, so that the box is still
+    // spoken by its title, its text and "OK", each once.
+    const ok = document.getElementById("message-ok");
+    ok.setAttribute("aria-braillelabel", `${texte} ${ok.textContent}`);
     // Modal by hand: the layer under the box takes the pointer, and the keys
     // and the focus stay in the box (BrancherBoite). A modal dialog would make
     // the page inert, and the browser rebuild its accessibility tree: a screen
     // reader then loses the page's controls for good.
     voile.hidden = false;
     boite.show();
-    document.getElementById("message-ok").focus();
+    ok.focus();
 }
 
 function FermerMessage() {
