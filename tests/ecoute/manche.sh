@@ -2,6 +2,13 @@
 # by fenetre.sh and page.sh. The list dealt: keys 1 to 0 give
 #   -112x -144x 90x 80x 81x² -49 25 64 -81 25x²
 
+# Types the text with a pause between keys, then pauses longer than the page
+# waits before reading the answer box in words.
+taper_puis_attendre() {
+    xdotool type --delay 300 "$1"
+    sleep 1.5
+}
+
 manche_commune() {
     etape demarrer "Espace sur « Démarrer »" xdotool key space
     etape tab-explication "Tab" xdotool key Tab
@@ -22,7 +29,9 @@ manche_commune() {
     etape fermer-refus "Entrée (ferme le message)" xdotool key Return
     etape reprise "Touche 5 (81x²)" xdotool key 5
     etape acceptation "Touche 6 (-49)" xdotool key 6
-    etape saisie "Saisie de (9x-7)(9x+7)" xdotool type --delay 300 "(9x-7)(9x+7)"
+    # The pupil pauses once the answer is typed, so that its reading in words
+    # is written before the focus leaves the box (tests/ecoute/README.md).
+    etape saisie "Saisie de (9x-7)(9x+7)" taper_puis_attendre "(9x-7)(9x+7)"
     etape tab-valider "Tab" xdotool key Tab
     etape relire "Maj+Tab (relit la réponse)" xdotool key shift+Tab
     etape vers-valider "Tab" xdotool key Tab
