@@ -31,8 +31,8 @@ bool Suivi::Montre(std::string_view nom) const {
         return reponse_;
     if (Dans(groupeExplication, nom))
         return explication_;
-    return std::any_of(controles.begin(), controles.end(),
-                       [nom](const Controle& c) { return c.visible && nom == c.nom; });
+    // The buttons, "Termes sélectionnés :" and the slots never go.
+    return true;
 }
 
 void Suivi::Cache(std::string_view nom) {

@@ -55,7 +55,7 @@ public:
     // The spoken name of term label i in the group of the terms ("121 x au
     // carré, touche 1, 1 sur 10"); empty while it is not in the group.
     const std::string& NomTerme(std::uint8_t i) const { return noms_[i]; }
-    // Whether the control of that name is on show.
+    // Whether the control of that name, one of the layout's, is on show.
     bool Montre(std::string_view nom) const;
 
     void MontrerTermes(bool visible) override;
