@@ -57,7 +57,7 @@ check:
 # Each fuzz target for FUZZ_SECONDES, from a copy of the committed seeds.
 fuzz:
 	$(DEPENDANCES) fuzz
-	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DFACTORISATION_FUZZ=ON -DFACTORISATION_FENETRE=OFF -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-fuzz --parallel $(JOBS)
 	bash tests/fuzz/lancer.sh $(BUILD)-fuzz $(FUZZ_SECONDES)

@@ -24,20 +24,33 @@ fi
 
 # Building anything of the project.
 construction=(g++ cmake make)
+# What differs between the two releases the project is built on, and nothing
+# else: Liberation 2 is fonts-liberation2 on Debian 12 (fonts-liberation is
+# there the older Liberation 1) and fonts-liberation on Debian 13, where
+# fonts-liberation2 is only a transitional package. The compilers are each
+# release's default, through the unversioned packages: clang 14 on Debian 12,
+# clang 19 on Debian 13; GCC 12 and 14.
+. /etc/os-release
+case ${VERSION_CODENAME:-} in
+    bookworm) liberation=fonts-liberation2 ;;
+    *) liberation=fonts-liberation ;;
+esac
+
 # The fonts built into the program and the page, from Debian's packages, cut
 # down with pyftsubset (fonttools; python3-brotli for the page's WOFF2).
 # fonttools asks for SciPy or munkres: munkres, a single Python file, spares
 # SciPy, NumPy and Python's development files, none of which pyftsubset uses.
-polices=(fonts-liberation2 fonts-comic-neue fonttools python3-fonttools python3-munkres)
+polices=("$liberation" fonts-comic-neue fonttools python3-fonttools python3-munkres)
 # The program: Qt 6 Widgets (qt6-base-dev brings the OpenGL headers its CMake
 # files look for) and its platform plugins (xcb, offscreen), the icons rendered
 # from their drawing.
 programme=("${construction[@]}" "${polices[@]}" qt6-base-dev qt6-qpa-plugins librsvg2-bin)
 # The Debian package: its dependencies read from the program.
 paquet=("${programme[@]}" dpkg-dev file)
-# The page: Debian's WebAssembly toolchain, clang 14 for wasm32-wasi.
+# The page: Debian's WebAssembly toolchain, the release's clang for
+# wasm32-wasi (libc++ brings its libc++abi).
 page=("${construction[@]}" "${polices[@]}" python3-brotli
-      clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
+      clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32)
 # Chromium, which the page's tests and benchmark drive.
 navigateur=(chromium)
 # The page's two other engines, for its tests and its benchmark alone: Firefox
@@ -61,8 +74,9 @@ case ${1:-} in
           modules_web=true ;;
     # The same tests built with GCC's sanitizers, which come with g++.
     check) paquets=("${programme[@]}" "${tests[@]}") ;;
-    # libFuzzer and the sanitizers' runtime of clang 14; the conversion links Qt Core.
-    fuzz) paquets=("${construction[@]}" clang-14 libclang-rt-14-dev qt6-base-dev) ;;
+    # libFuzzer and the sanitizers' runtime of the release's clang; the
+    # conversion links Qt Core.
+    fuzz) paquets=("${construction[@]}" clang libclang-rt-dev qt6-base-dev) ;;
     # Google Benchmark; the start-up measured on a virtual X server, with the
     # DAMAGE extension telling when the window is first drawn.
     bench) paquets=("${programme[@]}" libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev) ;;

@@ -2,9 +2,14 @@
 # Each is written under the name of its source file without its folder and
 # suffix (ComicNeue-Regular), the name that the layout's font definitions give
 # as their file.
+# Liberation 2 is under liberation2/ on Debian 12, whose liberation/ holds the
+# older Liberation 1, and under liberation/ on Debian 13.
+find_file(FACTORISATION_LIBERATION LiberationSerif-Italic.ttf
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+    NO_DEFAULT_PATH REQUIRED)
 set(FACTORISATION_SOURCES_POLICES
     /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
-    /usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf)
+    ${FACTORISATION_LIBERATION})
 set(FACTORISATION_SOUS_ENSEMBLE ${CMAKE_CURRENT_LIST_DIR}/sous_ensemble.sh)
 
 # factorisation_polices(DOSSIER FORMAT VARIABLE): the fonts written into

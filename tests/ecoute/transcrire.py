@@ -67,7 +67,10 @@ def lire(chemin):
             lignes_braille.append((horloge(m.group(1)), m.group(2)))
     horloge = Horloge()
     recus, finis = [], {}
-    for ligne in (dossier / "parole.log").read_text(encoding="utf-8").splitlines():
+    # speech-dispatcher 0.12 (Debian 13) hands the voice a key that Orca echoes
+    # as a few bytes that are not UTF-8: read as replaced, they match nothing.
+    texte = (dossier / "parole.log").read_text(encoding="utf-8", errors="replace")
+    for ligne in texte.splitlines():
         m = re.match(r"(\S+) DEBUT\[(\d+)\] \S+ «(.*)»$", ligne)
         if m:
             recus.append((horloge(m.group(1)), m.group(2), m.group(3)))

@@ -20,11 +20,13 @@ if [ "$presents" != "$attendus" ]; then
     diff <(echo "$attendus") <(echo "$presents")
 fi
 
-# From the program's libraries, and what it needs without linking it: the
-# toolkit's platform plugins. It carries its fonts: no font package.
+# From the program's libraries, as the release names them (Debian 13 calls
+# Qt Core libqt6core6t64 since its move to a 64-bit time), and what it needs
+# without linking it: the toolkit's platform plugins. It carries its fonts: no
+# font package.
 depend=$(dpkg-deb -f "$paquet" Depends)
 for p in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
-    grep -q -E "(^|, )$p( |,|$)" <<<"$depend" || echec "no dependency on $p: $depend"
+    grep -q -E "(^|, )$p(t64)?( |,|$)" <<<"$depend" || echec "no dependency on $p: $depend"
 done
 if grep -q -E "fonts-" <<<"$depend"; then
     echec "a font package among the dependencies: $depend"

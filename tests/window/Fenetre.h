@@ -142,7 +142,7 @@ public:
     // A click at the middle of the control's place, or near the top-left corner
     // of a label that sizes itself to its text.
     void Cliquer(const char* nom) {
-        const Place& p = PlaceDe(QString::fromLatin1(nom));
+        const Place p = PlaceDe(QString::fromLatin1(nom));
         const QPoint dansClient = p.autoSize && p.height < 25
                                       ? QPoint(p.left + 3, p.top + 3)
                                       : QPoint(p.left + p.width / 2, p.top + p.height / 2);
