@@ -56,7 +56,14 @@ montes=()
 autorites=""
 monter() { mount "$@"; montes=("${@: -1}" "${montes[@]}"); }
 demonter() {
-    local m
+    local m p
+    # What the command left running in the root (a D-Bus daemon, a settings
+    # service) ends with it.
+    if [ -n "${racine:-}" ]; then
+        for p in /proc/[0-9]*; do
+            [ "$(readlink "$p/root" 2>/dev/null)" = "$racine" ] && kill -9 "${p#/proc/}" 2>/dev/null || true
+        done
+    fi
     for m in "${montes[@]}"; do umount -l "$m" 2>/dev/null || true; done
     montes=()
 }
