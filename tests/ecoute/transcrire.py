@@ -60,7 +60,11 @@ def lire(chemin):
     for ligne in open(dossier / "orca-debug.out", encoding="utf-8", errors="replace"):
         m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*\[?\{", ligne)
         if m:
-            envoyes.append((horloge(m.group(1)), m.group(2)))
+            envoyes.append([horloge(m.group(1)), m.group(2), False])
+            continue
+        # The echo of a key, which Orca hands speech-dispatcher as a key.
+        if envoyes and re.search(r"SPEECH DISPATCHER: Speaking '.*' as key", ligne):
+            envoyes[-1][2] = True
             continue
         m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - BRAILLE LINE:  '(.*)'\s*$", ligne)
         if m:
@@ -68,10 +72,11 @@ def lire(chemin):
     horloge = Horloge()
     recus, finis = [], {}
     # speech-dispatcher 0.12 (Debian 13) hands the voice a key that Orca echoes
-    # as a few bytes that are not UTF-8: read as replaced, they match nothing.
+    # as a few bytes that mean nothing, not always UTF-8, a carriage return
+    # among them: lines end at a line feed alone.
     texte = (dossier / "parole.log").read_text(encoding="utf-8", errors="replace")
-    for ligne in texte.splitlines():
-        m = re.match(r"(\S+) DEBUT\[(\d+)\] \S+ «(.*)»$", ligne)
+    for ligne in texte.split("\n"):
+        m = re.match(r"(\S+) DEBUT\[(\d+)\] \S+ «(.*)»$", ligne, re.S)
         if m:
             recus.append((horloge(m.group(1)), m.group(2), m.group(3)))
             continue
@@ -114,6 +119,19 @@ def suite(cle, voix, debut):
     return n, p
 
 
+def illisible(texte):
+    """A key's name as speech-dispatcher 0.12 hands it to the voice: bytes that
+    are not text."""
+    return any(c == "\ufffd" or (unicodedata.category(c) == "Cc" and c != "\t") for c in texte)
+
+
+def touche(cle, voix, debut):
+    """The utterance from voix[debut] that echoes a key: its name, or the bytes
+    that stand for it. Returns (number of pieces, letters of cle spoken)."""
+    recu = voix[debut][2]
+    return (1, len(cle)) if illisible(recu) or lettres(recu) == cle else (0, 0)
+
+
 def transcrire(chemin):
     etapes, envoyes, lignes_braille, recus, finis = lire(chemin)
     pris = set()
@@ -122,15 +140,21 @@ def transcrire(chemin):
         etape["braille"] = [texte for t, texte in lignes_braille if etape["debut"] <= t < fin]
         voix = [r for r in recus if etape["debut"] <= r[0] < fin]
         j = 0
-        for _, texte in (e for e in envoyes if etape["debut"] <= e[0] < fin):
+        for _, texte, est_touche in (e for e in envoyes if etape["debut"] <= e[0] < fin):
             cle = lettres(texte)
             parole = {"texte": texte, "etat": "annulé"}
             # The voice gets what Orca sent, in order, unless it was cancelled
-            # first; its symbol tables may add words but keep every letter.
+            # first; its symbol tables may add words but keep every letter. A
+            # key's echo is matched to a key alone, and a text never to a key.
             for i in range(j, min(j + 4, len(voix))):
                 if voix[i][1] in pris or not cle:
                     continue
-                n, p = suite(cle, voix, i)
+                if est_touche:
+                    n, p = touche(cle, voix, i)
+                elif illisible(voix[i][2]):
+                    continue
+                else:
+                    n, p = suite(cle, voix, i)
                 if n == 0:
                     continue
                 morceaux = voix[i:i + n]

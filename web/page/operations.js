@@ -34,7 +34,10 @@ function Montrer(noms, visible) {
 
 // What a screen reader says once an event is over, in the polite live region:
 // written once, and cleared when the next event starts, so that nothing is
-// read again when the page comes back from behind a message.
+// read again when the page comes back from behind a message. The region is a
+// plain live section, not a status: Orca 48 drops a change of text that comes
+// less than 100 ms after another one of the page, as Firefox's do within an
+// event, but never one of a live section.
 function Annoncer(texte) {
     annonce.textContent = texte;
 }
@@ -83,10 +86,16 @@ const page = {
             CacherDuLecteur(Choix(2).closest("[role=radiogroup]"), !visible);
         });
     },
+    // The term's text as it shows, kept from assistive technologies, which get
+    // the label's name instead (NommerTerme): Firefox gives a screen reader an
+    // option's text, and Orca 48 reads that text rather than the name.
     ecrire_terme(i, adresse, longueur) {
         const texte = Texte(adresse, longueur);
         Operer(() => {
-            Etiquette(i).textContent = texte;
+            const vu = document.createElement("span");
+            vu.setAttribute("aria-hidden", "true");
+            vu.textContent = texte;
+            Etiquette(i).replaceChildren(vu);
         });
     },
     cacher_terme(i) {

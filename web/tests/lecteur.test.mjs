@@ -48,7 +48,8 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         assert.ok(!arbre.some((n) => ["listbox", "option", "radiogroup", "radio", "dialog"].includes(n.role)));
         await onglet.waitForFunction(() => document.getElementById("annonce").textContent !== "");
         assert.match(await Annonce(), /^Au clavier\W.*Tab/);
-        assert.equal(await onglet.$eval("#annonce", (a) => a.getAttribute("role")), "status");
+        assert.deepEqual(await onglet.$eval("#annonce", (a) => [a.getAttribute("aria-live"), a.getAttribute("aria-atomic")]),
+            ["polite", "true"]);
     });
 
     await t.test("\"Démarrer\": the list box of the ten terms, named, and the list announced once", async () => {
