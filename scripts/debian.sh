@@ -137,17 +137,19 @@ if [ "$1" = --paquet ]; then
     cloner
     dans 'cd /root/factorisation && make package'
     deb=$(ls "$racine"/root/factorisation/build/factorisation_*.deb)
-    cp "$deb" "$cache/"
-    paquet=$cache/$(basename "$deb")
+    mkdir -p "$cache/$version.paquet"
+    cp "$deb" "$cache/$version.paquet/"
+    paquet=$cache/$version.paquet/$(basename "$deb")
     nouvelle_racine installation
     cp "$paquet" "$racine/tmp/"
     echo "== $version: $(basename "$paquet") installed on a bare root"
     dans "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./tmp/$(basename "$paquet") \
           && dpkg-query -W factorisation"
-    # Started with no display: still running after five seconds, nothing
-    # written on its error output.
+    # Started with no display, in a session's runtime folder: still running
+    # after five seconds, nothing written on its error output.
     set +e
-    dans 'cd /tmp && QT_QPA_PLATFORM=offscreen timeout 5 factorisation 2>erreurs; echo $? >code'
+    dans 'cd /tmp && mkdir -m 700 -p session && XDG_RUNTIME_DIR=/tmp/session QT_QPA_PLATFORM=offscreen \
+          timeout 5 factorisation 2>erreurs; echo $? >code'
     set -e
     code=$(cat "$racine/tmp/code")
     cat "$racine/tmp/erreurs"

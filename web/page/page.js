@@ -48,6 +48,7 @@ function EffetTouche(evenement) {
 
 // One event of the window: what the pupil has ticked and typed is read, then
 // the module's handler runs to its end, told which control has the focus.
+let joue = false; // a gesture has been played: how to play by keys is no longer said
 function Evenement(gestionnaire) {
     if (fini || messageOuvert || boite.open)
         return;
@@ -55,6 +56,7 @@ function Evenement(gestionnaire) {
     lu.coche[3] = Choix(3).checked;
     lu.reponse = controles.reponse.value;
     annonce.textContent = "";
+    joue = true;
     gestionnaire(VersTampon(NomDuFocus()));
 }
 
@@ -143,7 +145,10 @@ function Preparer(module) {
     essai.remove();
 }
 
-const delaiModeDEmploi = 1000; // ms
+// Firefox on its first start gives a screen reader the page as its tab's
+// only some 2 s after the load, and Orca 48 says nothing of a live region
+// outside the tab it knows (tests/ecoute/README.md).
+const delaiModeDEmploi = 2500; // ms
 
 async function Demarrer() {
     // The module has been compiling and the fonts loading since the page's
@@ -156,8 +161,9 @@ async function Demarrer() {
     await Promise.all(chargementPolices);
     document.documentElement.dataset.pret = "";
     // How to play by keys, said once the browser has said the page is loaded
-    // (a screen reader says nothing of a live region while a page loads).
-    const modeDEmploi = () => setTimeout(() => Annoncer(disposition.modeDEmploi), delaiModeDEmploi);
+    // (a screen reader says nothing of a live region while a page loads),
+    // unless the pupil has played already, whose gesture is then what is said.
+    const modeDEmploi = () => setTimeout(() => joue || Annoncer(disposition.modeDEmploi), delaiModeDEmploi);
     if (document.readyState === "complete")
         modeDEmploi();
     else
