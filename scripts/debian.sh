@@ -10,7 +10,8 @@
 #                                                         installs on the bare root
 #
 # The root gets nothing from the host but a clone of this repository (its
-# commit, with the work tree's changes to tracked files) and the name servers.
+# commit, with the work tree's changes to tracked files), the name servers and,
+# where the machine's network inspects TLS, its own certificate authorities.
 # The bare root (minbase, with make, git and the CA certificates) is made once
 # and kept under $FACTORISATION_RACINES (/var/cache/factorisation-debian), with
 # the packages that apt downloads there; each run starts from a new copy of it,
