@@ -49,7 +49,7 @@ void TirerTermes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["tirages/liste"] = tiragesParListe;
 }
-BENCHMARK(TirerTermes);
+BENCHMARK(TirerTermes)->MinTime(0.5);
 
 // The same number of draws per iteration as a list takes on average.
 void TiragesSeuls(benchmark::State& state) {
@@ -68,7 +68,7 @@ void TiragesSeuls(benchmark::State& state) {
     }
     state.SetItemsProcessed(fait);
 }
-BENCHMARK(TiragesSeuls);
+BENCHMARK(TiragesSeuls)->MinTime(0.5);
 
 // Keeps each benchmark's items per second to print their ratio at the end.
 class Releve : public benchmark::ConsoleReporter {
@@ -77,7 +77,7 @@ public:
         for (const auto& run : runs) {
             const auto it = run.counters.find("items_per_second");
             if (it != run.counters.end())
-                parSeconde[run.benchmark_name()] = it->second.value;
+                parSeconde[run.run_name.function_name] = it->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
