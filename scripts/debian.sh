@@ -20,7 +20,7 @@ set -euo pipefail
 
 # Read whole before it runs, so that an edit during a run changes nothing.
 {
-version=${1:?usage: $0 bookworm|trixie [make arguments...] | --paquet}
+version=${1:?usage: $0 bookworm|trixie [make arguments...] | --paquet | --compter}
 shift
 case $version in
     bookworm|trixie) ;;
@@ -79,7 +79,7 @@ archives_rendre() {
 trap 'archives_rendre; demonter' EXIT
 
 # nouvelle_racine NAME: a new copy of the bare root, its kernel file systems
-# and apt's downloads mounted; prints nothing, sets $racine.
+# mounted and apt's downloads linked in; sets $racine.
 nouvelle_racine() {
     archives_rendre
     racine=$cache/$version.$1
