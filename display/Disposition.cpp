@@ -68,6 +68,14 @@ std::uint8_t NumeroEtiquette(std::string_view nom) {
     return 0;
 }
 
+const Controle* ControleDe(std::string_view nom) {
+    for (const Controle& c : controles) {
+        if (nom == c.nom)
+            return &c;
+    }
+    return nullptr;
+}
+
 std::vector<const Controle*> OrdreDeTabulation() {
     std::vector<const Controle*> ordre;
     for (const Controle& c : controles) {

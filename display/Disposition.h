@@ -99,6 +99,11 @@ std::string NomEtiquette(std::uint8_t i);
 // The number of the term label of that name, 1 to 10; 0 for any other name.
 std::uint8_t NumeroEtiquette(std::string_view nom);
 
+// The control of that name; none for any other name.
+const Controle* ControleDe(std::string_view nom);
+// The name a face gives the focus while it is on a message box's "OK".
+inline constexpr const char* nomBoite = "message";
+
 // The controls that take the keyboard focus, in tab order; the first one has
 // the focus when the window opens.
 std::vector<const Controle*> OrdreDeTabulation();

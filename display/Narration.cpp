@@ -53,7 +53,7 @@ void Narration::ReponseMontree(bool visible) {
     reponse_ = visible;
 }
 
-void Narration::MessageMontre(std::string_view /*texte*/) {
+void Narration::MessageMontre() {
     // The box says its own text; a pick that led to it goes unsaid.
     prise_ = 0;
 }

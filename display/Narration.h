@@ -25,9 +25,9 @@ public:
     void CaseEcrite(std::uint8_t numero, std::string_view texte, std::uint8_t attendus);
     // The answer group (prompt, answer box, "Valider") comes on show or goes.
     void ReponseMontree(bool visible);
-    // A message box opens with texte; it says itself, and what the event did
+    // A message box opens; it says its own text, and what the event did
     // before it is left unsaid.
-    void MessageMontre(std::string_view texte);
+    void MessageMontre();
 
     // What to say now, then forgotten; empty: nothing.
     std::string Annonce();
@@ -35,6 +35,8 @@ public:
     Termes Etat() const { return termes_; }
     // The text of term label i, on show or not.
     const std::string& Texte(std::uint8_t i) const { return textes_[i]; }
+    // The text of slot k (1 to 3).
+    const std::string& Case(std::uint8_t k) const { return cases_[k]; }
 
 private:
     std::array<std::string, 11> textes_;

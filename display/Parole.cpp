@@ -60,7 +60,7 @@ LectureEtiquette LectureTerme(std::string_view texte, std::uint8_t i, Termes ter
     const Rang rang = RangDansGroupe(termes, i);
     if (rang.rang == 0 || texte.empty())
         return {};
-    return {true, NomDansGroupe(texte, i, rang)};
+    return {NomDansGroupe(texte, i, rang)};
 }
 
 namespace {

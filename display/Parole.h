@@ -29,9 +29,9 @@ std::string NomDansGroupe(std::string_view texte, std::uint8_t i, Rang rang);
 // What assistive technologies are given of term label i, which shows texte,
 // the term labels standing as termes. In the group of the terms (on show, with
 // a term) it is an item that picks its term, named by NomDansGroupe; otherwise
-// it is not there for them at all, though it still takes clicks.
+// its name is empty and it is not there for them at all, though it still takes
+// clicks.
 struct LectureEtiquette {
-    bool presente = false;
     std::string nom;
 };
 LectureEtiquette LectureTerme(std::string_view texte, std::uint8_t i, Termes termes);

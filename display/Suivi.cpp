@@ -4,6 +4,7 @@
 #include "Parole.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace jeu::disposition {
 
@@ -17,9 +18,13 @@ template <class Groupe> bool Dans(const Groupe& groupe, std::string_view nom) {
 
 void Suivi::Commencer(std::string_view focus) {
     focus_ = focus;
+    demande_.clear();
     focusCache_ = false;
     acceptee_ = false;
     boite_ = false;
+    decoche2_ = false;
+    decoche3_ = false;
+    effacee_ = false;
 }
 
 bool Suivi::Montre(std::string_view nom) const {
@@ -40,13 +45,20 @@ void Suivi::Cache(std::string_view nom) {
         focusCache_ = true;
 }
 
+void Suivi::Faire(std::function<void()> operation) {
+    if (attente_)
+        file_.push_back(std::move(operation));
+    else
+        operation();
+}
+
 void Suivi::MontrerTermes(bool visible) {
     if (!visible) {
         for (std::uint8_t i = 1; i <= 10; ++i)
             Cache(NomEtiquette(i));
     }
     narration_.TermesMontres(visible);
-    face_.MontrerTermes(visible);
+    Faire([this, visible] { face_.MontrerTermes(visible); });
 }
 
 void Suivi::MontrerReponse(bool visible) {
@@ -58,7 +70,7 @@ void Suivi::MontrerReponse(bool visible) {
     }
     reponse_ = visible;
     narration_.ReponseMontree(visible);
-    face_.MontrerReponse(visible);
+    Faire([this, visible] { face_.MontrerReponse(visible); });
 }
 
 void Suivi::MontrerQuestion(bool visible) {
@@ -67,29 +79,51 @@ void Suivi::MontrerQuestion(bool visible) {
             Cache(nom);
     }
     question_ = visible;
-    face_.MontrerQuestion(visible);
+    Faire([this, visible] { face_.MontrerQuestion(visible); });
 }
 
 void Suivi::EcrireTerme(std::uint8_t i, const std::string& texte) {
     narration_.TermeEcrit(i, texte);
-    face_.EcrireTerme(i, texte);
+    Faire([this, i, texte] { face_.EcrireTerme(i, texte); });
 }
 
 void Suivi::CacherTerme(std::uint8_t i) {
     Cache(NomEtiquette(i));
     narration_.TermeCache(i);
-    face_.CacherTerme(i);
+    Faire([this, i] { face_.CacherTerme(i); });
 }
 
 void Suivi::EcrireCase(std::uint8_t numero, const std::string& texte) {
     narration_.CaseEcrite(numero, texte, Coche2() ? 2 : Coche3() ? 3 : 0);
-    face_.EcrireCase(numero, texte);
+    Faire([this, numero, texte] { face_.EcrireCase(numero, texte); });
+}
+
+void Suivi::EffacerReponse() {
+    effacee_ = true;
+    Faire([this] { face_.EffacerReponse(); });
+}
+
+std::string Suivi::LireReponse() const {
+    return effacee_ ? std::string() : face_.LireReponse();
+}
+
+void Suivi::Decocher2() {
+    decoche2_ = true;
+    Faire([this] { face_.Decocher2(); });
+}
+
+void Suivi::Decocher3() {
+    decoche3_ = true;
+    Faire([this] { face_.Decocher3(); });
 }
 
 void Suivi::Message(const std::string& texte) {
     boite_ = true;
-    narration_.MessageMontre(texte);
-    face_.Message(texte);
+    narration_.MessageMontre();
+    Faire([this, texte] {
+        face_.Message(texte);
+        attente_ = !bloquantes_;
+    });
 }
 
 std::string Suivi::Repli() const {
@@ -99,6 +133,8 @@ std::string Suivi::Repli() const {
 }
 
 std::string Suivi::FocusFinal() const {
+    if (!demande_.empty())
+        return demande_;
     // An accepted group: the pupil types its factorised form next.
     if (acceptee_)
         return groupeReponse[1];
@@ -127,12 +163,55 @@ FinEvenement Suivi::Finir() {
     for (std::uint8_t i = 1; i <= 10; ++i) {
         std::string nom = LectureTerme(narration_.Texte(i), i, termes).nom;
         if (nom != noms_[i]) {
-            noms_[i] = std::move(nom);
+            noms_[i] = nom;
+            fin.noms[i] = std::move(nom);
             fin.renommes |= static_cast<std::uint16_t>(1U << i);
         }
     }
+    for (std::uint8_t k = 1; k <= 3; ++k) {
+        std::string nom = NomParle(narration_.Case(k));
+        if (nom != nomsCases_[k]) {
+            nomsCases_[k] = nom;
+            fin.nomsCases[k] = std::move(nom);
+            fin.casesRenommees |= static_cast<std::uint8_t>(1U << k);
+        }
+    }
+    // The Tab stop stays where the focus last stood in the group while that
+    // term is still there, otherwise it is the first term.
+    const std::uint8_t focalise = NumeroEtiquette(fin.focus.empty() ? focus_ : fin.focus);
+    arret_ = ArretDuGroupe(termes, focalise != 0 ? focalise : arret_);
+    fin.arret = arret_;
+    if (effacee_)
+        fin.description = std::string();
     Commencer({});
+    if (attente_) {
+        tenue_ = std::move(fin);
+        return Attente();
+    }
     return fin;
+}
+
+FinEvenement Suivi::Attente() const {
+    FinEvenement fin;
+    fin.attente = true;
+    fin.arret = arret_;
+    return fin;
+}
+
+FinEvenement Suivi::FermerBoite() {
+    if (!attente_) {
+        FinEvenement fin;
+        fin.arret = arret_;
+        return fin;
+    }
+    attente_ = false;
+    std::size_t k = 0;
+    while (k < file_.size() && !attente_)
+        file_[k++]();
+    file_.erase(file_.begin(), file_.begin() + static_cast<std::ptrdiff_t>(k));
+    if (attente_)
+        return Attente();
+    return std::exchange(tenue_, FinEvenement{});
 }
 
 FinEvenement Suivi::Agir(Clic clic) {

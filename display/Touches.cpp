@@ -26,10 +26,6 @@ std::uint8_t TermeDeTouche(char caractere) {
     return caractere == '0' ? 10 : static_cast<std::uint8_t>(caractere - '0');
 }
 
-std::array<std::string_view, 2> PlacesTerme(std::uint8_t i) {
-    return {rangee[i - 1], pave[i - 1]};
-}
-
 std::uint8_t TermeDeTouche(std::string_view place, char caractere) {
     if (place.empty() || place == "Unidentified")
         return TermeDeTouche(caractere);
@@ -65,14 +61,32 @@ Effet EffetDansGroupe(const Touche& touche, Termes termes) {
     return {};
 }
 
+// In a message box, whose one button is "OK": Enter and Escape close it, Tab
+// keeps the focus there; every other key is the box's own.
+Effet EffetDansBoite(const Touche& touche) {
+    if (touche.nom == "Enter" || touche.nom == "Escape") {
+        Effet effet{true, 0, 0};
+        effet.fermer = !touche.repetee;
+        return effet;
+    }
+    return {touche.nom == "Tab", 0, 0};
+}
+
 } // namespace
 
 Effet EffetTouche(const Touche& touche, Termes termes) {
+    if (touche.focus == Focus::Boite)
+        return EffetDansBoite(touche);
     if (touche.ctrl || touche.alt || touche.meta || touche.focus == Focus::Texte)
         return {};
-    const bool pression = touche.nom == "Enter" || touche.nom == " ";
-    // A held key presses a button once.
-    if (touche.focus == Focus::Bouton && pression && touche.repetee)
+    // Enter presses a focused button, as Space does where the platform leaves
+    // it (on its release); a held key presses once.
+    if (touche.focus == Focus::Bouton && touche.nom == "Enter") {
+        Effet effet{true, 0, 0};
+        effet.presser = !touche.repetee;
+        return effet;
+    }
+    if (touche.focus == Focus::Bouton && touche.nom == " " && touche.repetee)
         return {true, 0, 0};
     if (touche.focus == Focus::Terme && DansGroupe(termes, touche.terme)) {
         const Effet effet = EffetDansGroupe(touche, termes);

@@ -16,29 +16,28 @@ char ToucheTerme(std::uint8_t i);
 // The term label that a character picks (1 to 10), or 0 for any other.
 std::uint8_t TermeDeTouche(char caractere);
 
-// The places that pick term label i: the top row's key, then the keypad's.
-std::array<std::string_view, 2> PlacesTerme(std::uint8_t i);
-
 // The term label that a key picks: by its place where the platform gives one
 // (an empty place, or "Unidentified", is none), otherwise by its character;
 // 0 for any other key.
 std::uint8_t TermeDeTouche(std::string_view place, char caractere);
 
 // A key press as both faces see it, and what it does. Each face fills a Touche
-// from its own event, asks EffetTouche, and only does what the Effet says:
-// cancels the key, clicks a term label, moves the focus among the terms.
+// from its own event and hands it to the game (display/Partie.h), which plays
+// what the Effet says and returns the end of the event.
 
-// Where the keyboard focus stands when the key is pressed.
-enum class Focus { Ailleurs, Bouton, Texte, Terme };
+// Where the keyboard focus stands when the key is pressed: a message box's
+// "OK" is Boite.
+enum class Focus { Ailleurs, Bouton, Texte, Terme, Boite };
 
 struct Touche {
     std::string_view
-        place; // the key's place as KeyboardEvent.code names it ("Digit1"); "" when none
-    std::string_view
-        nom; // named keys as KeyboardEvent.key names them: "ArrowLeft", "ArrowRight",
-             // "ArrowUp", "ArrowDown", "Home", "End", "Enter", " " (Space); "" otherwise
+        place;            // the key's place as KeyboardEvent.code names it ("Digit1"); "" when none
+    std::string_view nom; // named keys as KeyboardEvent.key names them: "ArrowLeft", "ArrowRight",
+                          // "ArrowUp", "ArrowDown", "Home", "End", "Enter", "Escape", "Tab", " "
+                          // (Space); "" otherwise
     char caractere = '\0'; // the Windows-1252 character it types, '\0' for none
     bool ctrl = false, alt = false, meta = false, repetee = false;
+    // Where the focus stands, worked out by the game from the control's name.
     Focus focus = Focus::Ailleurs;
     std::uint8_t terme = 0; // with Focus::Terme: the term label that has the focus (1 to 10)
 };
@@ -53,12 +52,17 @@ struct Effet {
     bool prise = false;         // the face stops the key there (cancels it)
     std::uint8_t choisir = 0;   // the term label to click (1 to 10), 0 for none
     std::uint8_t focaliser = 0; // the term label to give the focus to (1 to 10), 0 for none
+    bool presser = false;       // the focused button is pressed
+    bool fermer = false;        // the message box closes
 };
 
 // What a key press does: a term's key clicks its label on show, from anywhere
 // but a text box; inside the group of the terms the arrows, Home and End move
-// the focus and Enter or Space picks; a held key acts once. Keys with Ctrl, Alt
-// or Meta are left to the platform.
+// the focus and Enter or Space picks; Enter presses a focused button, and closes
+// a message box, as Escape does; Tab stays on the box's "OK". A held key acts
+// once: its repeats are taken and do nothing, so that a held Enter that opened
+// a box neither closes it nor presses the button behind it. Keys with Ctrl, Alt
+// or Meta are left to the platform, but in a message box.
 Effet EffetTouche(const Touche& touche, Termes termes);
 
 // The group of the terms: the labels on show that show a term, in reading

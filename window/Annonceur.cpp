@@ -1,7 +1,8 @@
 #include "Annonceur.h"
 
+#include "window/plateforme/Notification.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -17,64 +18,30 @@ namespace {
 constexpr int dureeMaximale = 500;
 
 const QString nomBarre = QStringLiteral("annonces");
-const QString nomTexte = QStringLiteral("annonce-texte");
 
-// The widget through which a text is said with no focus change: a notification,
-// which Orca speaks as it comes on show, in a status bar, with no role name. It
-// has no name of its own and shows the text in a label: Orca says the
-// notification's name and then the texts it shows, but writes on a braille
-// display only the texts it shows that its name does not hold.
-class PorteVoix : public QWidget {
-    Q_OBJECT
-public:
-    explicit PorteVoix(QWidget* parent) : QWidget(parent), texte_(new QLabel(this)) {
-        setObjectName(QStringLiteral("annonce"));
-        setFixedSize(0, 0);
-        texte_->setObjectName(nomTexte);
-        texte_->setTextFormat(Qt::PlainText);
-        texte_->setFixedSize(0, 0);
-    }
-
-    void Ecrire(const QString& texte) { texte_->setText(texte); }
-
-private:
-    QLabel* texte_;
-};
-
-QAccessibleInterface* PorteVoixAccessible(const QString& classe, QObject* objet) {
-    if (classe != QLatin1String(PorteVoix::staticMetaObject.className()))
-        return nullptr;
-    auto* porteVoix = qobject_cast<PorteVoix*>(objet);
-    return porteVoix != nullptr ? new QAccessibleWidget(porteVoix, QAccessible::Notification)
-                                : nullptr;
-}
-
-PorteVoix* PorteVoixDe(const QWidget* fenetre) {
+// The notification that carries the texts in that window, in a status bar of
+// its own, hidden.
+plateforme::Notification* NotificationDe(const QWidget* fenetre) {
     if (fenetre == nullptr)
         return nullptr;
     auto* barre = fenetre->findChild<QStatusBar*>(nomBarre, Qt::FindDirectChildrenOnly);
-    return barre != nullptr ? barre->findChild<PorteVoix*>() : nullptr;
+    return barre != nullptr ? barre->findChild<plateforme::Notification*>() : nullptr;
 }
 
 // Says the text through the notification of that window, made at the first text.
 void DireDans(QWidget* fenetre, const QString& texte) {
     if (texte.isEmpty() || fenetre == nullptr)
         return;
-    static const bool fabrique = [] {
-        QAccessible::installFactory(&PorteVoixAccessible);
-        return true;
-    }();
-    (void)fabrique;
-    PorteVoix* porteVoix = PorteVoixDe(fenetre);
-    if (porteVoix == nullptr) {
+    plateforme::Notification* notification = NotificationDe(fenetre);
+    if (notification == nullptr) {
         auto* barre = new QStatusBar(fenetre);
         barre->setObjectName(nomBarre);
         barre->hide();
-        porteVoix = new PorteVoix(barre);
+        notification = new plateforme::Notification(barre);
+        notification->setObjectName(QStringLiteral("annonce"));
+        notification->Texte()->setObjectName(QStringLiteral("annonce-texte"));
     }
-    porteVoix->Ecrire(texte);
-    QAccessibleEvent montre(porteVoix, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&montre);
+    notification->Dire(texte);
 }
 
 } // namespace
@@ -82,12 +49,12 @@ void DireDans(QWidget* fenetre, const QString& texte) {
 Annonceur::Annonceur(QObject* parent) : QObject(parent) {}
 
 QWidget* Annonceur::Notification(const QWidget* fenetre) {
-    return PorteVoixDe(fenetre);
+    return NotificationDe(fenetre);
 }
 
 QLabel* Annonceur::TexteNotification(const QWidget* fenetre) {
-    PorteVoix* porteVoix = PorteVoixDe(fenetre);
-    return porteVoix != nullptr ? porteVoix->findChild<QLabel*>(nomTexte) : nullptr;
+    plateforme::Notification* notification = NotificationDe(fenetre);
+    return notification != nullptr ? notification->Texte() : nullptr;
 }
 
 void Annonceur::DefinirDescription(QWidget* controle, const QString& description) {
@@ -180,5 +147,3 @@ void Annonceur::Presenter() {
 }
 
 } // namespace jeu
-
-#include "Annonceur.moc"

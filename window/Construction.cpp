@@ -79,6 +79,7 @@ template <class C> C* Nouveau(Tfm& forme, const Controle& c) {
 
 QWidget* CreerEtiquette(Tfm& forme, const Controle& c) {
     auto* etiquette = Nouveau<plateforme::Etiquette>(forme, c);
+    etiquette->SetPressable(c.clic == Clic::n0Click);
     etiquette->setAlignment(AlignementTexte(c.alignement));
     Brancher(forme, etiquette, &plateforme::Etiquette::clicked, c.clic);
     etiquette->SetCaption(QString::fromUtf8(c.caption));
@@ -110,6 +111,9 @@ QWidget* CreerZone(Tfm& forme, const Controle& c) {
 QWidget* CreerChoix(Tfm& forme, const Controle& c) {
     auto* choix = Nouveau<plateforme::BoutonRadio>(forme, c);
     choix->setText(QString::fromUtf8(c.caption));
+    // Ticking a choice is an event of the game, which unticks the other one.
+    QObject::connect(choix, &QAbstractButton::clicked, &forme,
+                     [&forme, choix] { forme.Jouer(choix); });
     return choix;
 }
 
@@ -218,7 +222,7 @@ void Tfm::Completer() {
             ordre.insert(ordre.end(), etiquettes.begin(), etiquettes.end());
     }
     OrdonnerTabulation(ordre);
-    RangerTermes();
+    RangerTermes(partie_.Arret());
 
     Lier(*this, reponse, "reponse");
     // Assistive technologies name the text boxes by the caption the display
@@ -230,15 +234,9 @@ void Tfm::Completer() {
         else
             controle->setAccessibleName(Trouver<QPushButton>(legende.par)->text());
     }
-    // The answer box is described by what is typed in words, told as the focus
-    // enters it.
-    suiviFocus_ = connect(
-        qApp, &QApplication::focusChanged, this, [this](QWidget* /*avant*/, QWidget* apres) {
-            if (apres == reponse)
-                annonceur_.DefinirDescription(
-                    reponse, EnUnicode(disposition::ReponseParlee(EnWindows1252(reponse->text()))));
-            RangerTermes();
-        });
+    // The answer box is described by what the pupil types, in words.
+    connect(reponse, &QLineEdit::textEdited, this,
+            [this](const QString& texte) { Rendre(partie_.Saisir(EnWindows1252(texte))); });
 }
 
 void Tfm::setVisible(bool visible) {

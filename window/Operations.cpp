@@ -3,7 +3,6 @@
 // Windows-1252 to Qt's strings here.
 #include "Tfm.h"
 
-#include "Accessibilite.h"
 #include "display/Disposition.h"
 #include "window/conversion/Conversion.h"
 #include "window/plateforme/Message.h"
@@ -46,14 +45,8 @@ void Tfm::MontrerQuestion(bool visible) {
     MontrerGroupe(disposition::groupeQuestion, visible);
 }
 
-void MontrerExplication(bool visible) {
-    fm->MontrerGroupe(disposition::groupeExplication, visible);
-}
-
 void Tfm::EcrireTerme(std::uint8_t i, const std::string& texte) {
-    const bool vide = etiquettes[i]->Caption().isEmpty();
     etiquettes[i]->SetCaption(EnUnicode(texte));
-    TermeAccessible::TermeEcrit(etiquettes[i], vide);
 }
 
 void Tfm::CacherTerme(std::uint8_t i) {
@@ -96,7 +89,8 @@ void Tfm::Decocher3() {
 }
 
 void Tfm::Message(const std::string& texte) {
-    plateforme::ShowMessage(EnUnicode(texte));
+    // The keys of the box go first to the key rule, as the window's do.
+    plateforme::ShowMessage(EnUnicode(texte), this);
 }
 
 } // namespace jeu

@@ -1,8 +1,8 @@
 #include "Programme.h"
 
-#include "Accessibilite.h"
+#include "display/Titre.h"
+#include "window/plateforme/Application.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -16,13 +16,18 @@ namespace {
 } // namespace
 
 void PreparerProgramme() {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&TermeAccessible::Fabrique);
-        return true;
-    }();
-    Q_UNUSED(accessible);
     QApplication::setWindowIcon(QIcon(QPixmap(programme_xpm)));
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.exercices.factorisation"));
+    // The message boxes are titled from the program file's name, by the rule
+    // that the web page follows too; from the name it was started by where the
+    // system does not give the file.
+    if (plateforme::Application* application = plateforme::application()) {
+        QString fichier = QCoreApplication::applicationFilePath();
+        if (fichier.isEmpty())
+            fichier = QCoreApplication::arguments().value(0);
+        application->DefinirTitre(
+            QString::fromStdString(disposition::TitreDepuisFichier(fichier.toStdString())));
+    }
 }
 
 } // namespace jeu

@@ -2,8 +2,8 @@
 
 namespace jeu {
 
-// What the program sets up once for the whole application: its icon, its
-// desktop id, and what assistive technologies see of its term labels and slots.
+// What the program sets up for the whole application: its icon, its desktop id
+// and the title of its message boxes.
 void PreparerProgramme();
 
 } // namespace jeu

@@ -1,11 +1,12 @@
-// The end of each event on the main window, as the display layer returns it:
-// what is shown and hidden, what assistive technologies are told, and where
-// the focus goes.
+// The end of each event on the main window, drawn as the game returns it: what
+// is shown and hidden, what assistive technologies are told, and where the
+// focus goes.
 #include "Tfm.h"
 
-#include "display/Touches.h"
 #include "window/conversion/Conversion.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
 
 namespace jeu {
@@ -18,15 +19,28 @@ std::string Tfm::NomDuFocus() const {
 }
 
 void Tfm::Rendre(const disposition::FinEvenement& fin) {
+    if (fin.attente)
+        return;
     if (!fin.montrer.empty())
         MontrerGroupe(fin.montrer, true);
     if (!fin.cacher.empty())
         MontrerGroupe(fin.cacher, false);
-    // The new names first, so that a term label the focus lands on is read with
+    // The names first, so that a term label the focus lands on is read with
     // its new place in the group.
     for (std::uint8_t i = 1; i <= 10; ++i) {
         if ((fin.renommes >> i & 1U) != 0)
-            etiquettes[i]->setAccessibleName(EnUnicode(suivi_.NomTerme(i)));
+            etiquettes[i]->setAccessibleName(EnUnicode(fin.noms[i]));
+    }
+    for (std::uint8_t k = 1; k <= 3; ++k) {
+        if ((fin.casesRenommees >> k & 1U) != 0)
+            Case(k)->setAccessibleName(EnUnicode(fin.nomsCases[k]));
+    }
+    RangerTermes(fin.arret);
+    if (fin.description && reponse != nullptr)
+        annonceur_.DefinirDescription(reponse, EnUnicode(*fin.description));
+    if (fin.fermerBoite) {
+        if (auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            boite->accept();
     }
     const QString annonce = fin.lire != nullptr ? Trouver<QPlainTextEdit>(fin.lire)->toPlainText()
                                                 : EnUnicode(fin.annonce);
@@ -38,20 +52,11 @@ void Tfm::Rendre(const disposition::FinEvenement& fin) {
         annonceur_.DireEnFocalisant(cible, annonce);
     else
         annonceur_.Dire(annonce);
-    RangerTermes();
     if (fin.fermer)
         close();
 }
 
-void Tfm::RangerTermes() {
-    // The window's focus child, even while a message box has left the window
-    // inactive: the label it lands back on keeps the terms' Tab stop.
-    std::uint8_t focalise = 0;
-    for (std::uint8_t i = 1; i <= 10; ++i) {
-        if (etiquettes[i] != nullptr && etiquettes[i] == focusWidget())
-            focalise = i;
-    }
-    const std::uint8_t arret = disposition::ArretDuGroupe(suivi_.Etat(), focalise);
+void Tfm::RangerTermes(std::uint8_t arret) {
     for (std::uint8_t i = 1; i <= 10; ++i) {
         if (etiquettes[i] != nullptr)
             etiquettes[i]->setFocusPolicy(i == arret ? Qt::TabFocus : Qt::NoFocus);

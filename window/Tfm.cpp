@@ -2,7 +2,6 @@
 
 #include "display/Disposition.h"
 #include "display/Touches.h"
-#include "game/Jeu.h"
 #include "window/plateforme/Touches.h"
 
 #include <QKeyEvent>
@@ -37,6 +36,11 @@ std::string_view NomDeTouche(int touche) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return "Enter";
+    case Qt::Key_Escape:
+        return "Escape";
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return "Tab";
     case Qt::Key_Space:
         return " ";
     default:
@@ -53,14 +57,13 @@ Tfm::Tfm() {
 }
 
 Tfm::~Tfm() {
-    disconnect(suiviFocus_);
     if (fm == this) {
         fm = nullptr;
         etiquettes = {};
     }
 }
 
-bool Tfm::PrendreTouche(const QKeyEvent& evenement) {
+bool Tfm::PrendreTouche(const QKeyEvent& evenement, bool boite) {
     const QString texte = evenement.text();
     disposition::Touche touche;
     touche.place = plateforme::PlaceDeTouche(evenement);
@@ -71,37 +74,27 @@ bool Tfm::PrendreTouche(const QKeyEvent& evenement) {
     touche.alt = evenement.modifiers() & Qt::AltModifier;
     touche.meta = evenement.modifiers() & Qt::MetaModifier;
     touche.repetee = evenement.isAutoRepeat();
-    // A focused answer box or explanation keeps every key, even one that it
-    // leaves, such as the keypad's without Num Lock.
-    const QWidget* focus = focusWidget();
-    if (qobject_cast<const QLineEdit*>(focus) != nullptr ||
-        qobject_cast<const QPlainTextEdit*>(focus) != nullptr)
-        touche.focus = disposition::Focus::Texte;
-    else if (qobject_cast<const QPushButton*>(focus) != nullptr)
-        touche.focus = disposition::Focus::Bouton;
-    for (std::uint8_t i = 1; i <= 10; ++i) {
-        if (focus != nullptr && focus == etiquettes[i]) {
-            touche.focus = disposition::Focus::Terme;
-            touche.terme = i;
-        }
-    }
-    const disposition::Effet effet = disposition::EffetTouche(touche, suivi_.Etat());
-    if (effet.choisir != 0)
-        etiquettes[effet.choisir]->Cliquer();
-    if (effet.focaliser != 0)
-        etiquettes[effet.focaliser]->setFocus(Qt::OtherFocusReason);
-    return effet.prise;
+    const disposition::FinEvenement fin =
+        partie_.Presser(touche, boite ? std::string(disposition::nomBoite) : NomDuFocus());
+    Rendre(fin);
+    return fin.prise;
 }
 
 void Tfm::keyPressEvent(QKeyEvent* evenement) {
-    if (!PrendreTouche(*evenement))
+    if (!PrendreTouche(*evenement, false))
         plateforme::Forme::keyPressEvent(evenement);
 }
 
 bool Tfm::eventFilter(QObject* objet, QEvent* evenement) {
-    if ((objet == Client() || objet->parent() == Client()) &&
-        evenement->type() == QEvent::KeyPress && PrendreTouche(*static_cast<QKeyEvent*>(evenement)))
-        return true;
+    if (evenement->type() != QEvent::KeyPress)
+        return plateforme::Forme::eventFilter(objet, evenement);
+    // The keys of the client area, and those of a message box over the window.
+    const auto& touche = *static_cast<QKeyEvent*>(evenement);
+    if (objet == Client() || objet->parent() == Client())
+        return PrendreTouche(touche, false) || plateforme::Forme::eventFilter(objet, evenement);
+    if (auto* controle = qobject_cast<QWidget*>(objet);
+        controle != nullptr && controle->window() != this)
+        return PrendreTouche(touche, true) || plateforme::Forme::eventFilter(objet, evenement);
     return plateforme::Forme::eventFilter(objet, evenement);
 }
 
@@ -111,36 +104,37 @@ void Tfm::FormCreate(QObject* /*Sender*/) {
         etiquettes[i] = fm->Trouver<plateforme::Etiquette>(NomEtiquette(i).c_str());
 }
 
+void Tfm::Jouer(const QObject* controle) {
+    if (controle != nullptr)
+        Jouer(controle->objectName().toStdString());
+}
+
+void Tfm::Jouer(std::string_view controle) {
+    Rendre(partie_.Cliquer(controle, NomDuFocus()));
+}
+
 void Tfm::quitClick(QObject* /*Sender*/) {
-    suivi_.Commencer(NomDuFocus());
-    Rendre(suivi_.Agir(Clic::quitClick));
+    Jouer("quit");
 }
 
 void Tfm::demarClick(QObject* /*Sender*/) {
-    Jouer([this](Fenetre& fenetre) { NouvelleListe(fenetre, *hasard_); });
+    Jouer("demar");
 }
 
 void Tfm::n0Click(QObject* Sender) {
-    Jouer([Sender](Fenetre& fenetre) {
-        for (std::uint8_t i = 1; i <= 10; ++i) {
-            if (Sender == etiquettes[i])
-                ChoisirTerme(fenetre, i);
-        }
-    });
+    Jouer(Sender);
 }
 
 void Tfm::validClick(QObject* /*Sender*/) {
-    Jouer([](Fenetre& fenetre) { Valider(fenetre); });
+    Jouer("valid");
 }
 
 void Tfm::aideClick(QObject* /*Sender*/) {
-    suivi_.Commencer(NomDuFocus());
-    Rendre(suivi_.Agir(Clic::aideClick));
+    Jouer("aide");
 }
 
 void Tfm::fermClick(QObject* /*Sender*/) {
-    suivi_.Commencer(NomDuFocus());
-    Rendre(suivi_.Agir(Clic::fermClick));
+    Jouer("ferm");
 }
 
 } // namespace jeu

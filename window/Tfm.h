@@ -1,25 +1,31 @@
 #pragma once
 
-#include "display/Suivi.h"
+#include "display/Partie.h"
 #include "exercise/Hasard.h"
 #include "exercise/Tableau.h"
 #include "game/Fenetre.h"
 #include "window/Annonceur.h"
-#include "window/plateforme/Controles.h"
+#include "window/plateforme/Bouton.h"
+#include "window/plateforme/BoutonRadio.h"
+#include "window/plateforme/ChampTexte.h"
+#include "window/plateforme/Etiquette.h"
 #include "window/plateforme/Forme.h"
+#include "window/plateforme/ZoneTexte.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace jeu {
 
 // The main window: its 25 controls, its event handlers and the window
 // operations through which the game changes and reads it. Built from the
-// layout in Construction.cpp, its handlers and keys here in Tfm.cpp, its window
-// operations in Operations.cpp, and the end of each event rendered in Rendu.cpp.
+// layout in Construction.cpp; its handlers and keys, in Tfm.cpp, forward each
+// event to the game (display/Partie.h); its window operations in Operations.cpp;
+// the end of each event drawn in Rendu.cpp.
 class Tfm : public plateforme::Forme, public Fenetre {
 public:
     Tfm();
@@ -50,7 +56,12 @@ public:
 
     // The source the lists are drawn from: the program's own, seeded by
     // FormCreate, unless another one is handed in.
-    void ChangerHasard(Hasard& hasard) { hasard_ = &hasard; }
+    void ChangerHasard(Hasard& hasard) { partie_.ChangerHasard(hasard); }
+
+    // A click on a control, by the control or its layout name, forwarded to
+    // the game with the control that has the focus, and its end drawn.
+    void Jouer(const QObject* controle);
+    void Jouer(std::string_view controle);
 
     // Showing the window completes it before it is first drawn.
     void setVisible(bool visible) override;
@@ -61,8 +72,6 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    friend void MontrerExplication(bool visible);
-
     // Builds the window and the controls that need no fonts to be made, so that
     // the window reaches the screen before the fonts are loaded, as a window
     // that draws only text does.
@@ -72,11 +81,11 @@ private:
     // before it is first drawn, or when the game first reaches those controls.
     void Completer();
     // Finds the controls it reads by their names, names the choices by their
-    // label, and gives the term labels their keys.
+    // question, and sees the keys of the client area first.
     void Relier();
-    // Does what the key rules say of the key (a term label clicked or focused)
-    // and returns whether the key is taken there.
-    bool PrendreTouche(const QKeyEvent& evenement);
+    // A key press forwarded to the game, from the control that has the focus
+    // or the message box (boite); returns whether the key is taken there.
+    bool PrendreTouche(const QKeyEvent& evenement, bool boite);
     plateforme::Etiquette* Case(std::uint8_t numero) const;
     // Shows or hides the controls of a group, in the group's order.
     void MontrerGroupe(std::span<const char* const> groupe, bool visible);
@@ -95,40 +104,25 @@ private:
     plateforme::Etiquette* s2 = nullptr;
     plateforme::Etiquette* s3 = nullptr;
 
-    // One event of the game logic on the window, from the control that has the
-    // focus to what the display layer says at its end.
-    template <class Jeu> void Jouer(Jeu jeu) {
-        suivi_.Commencer(NomDuFocus());
-        jeu(static_cast<Fenetre&>(suivi_));
-        Rendre(suivi_.Finir());
-    }
     // The layout name of the control that has the focus in this window, "" none.
     std::string NomDuFocus() const;
-    // Draws the end of an event as the display layer returns it: the controls
-    // shown and hidden, the term labels' new names, then what is said, through
-    // the control the focus goes to or the focused one.
+    // Draws the end of an event as the game returns it: the controls shown and
+    // hidden, the spoken names, the terms' Tab stop, the answer's description,
+    // then what is said, through the control the focus goes to or the focused one.
     void Rendre(const disposition::FinEvenement& fin);
-    // The group of the terms is one Tab stop, where the display layer puts it.
-    void RangerTermes();
-    // The window operations, carried out on the controls and followed by the
-    // display layer, which the game logic is handed.
-    disposition::Suivi suivi_{*this};
+    // The group of the terms is one Tab stop: term label arret, 0 none.
+    void RangerTermes(std::uint8_t arret);
+    HasardProgramme hasardProgramme_;
+    // The game, over the window operations; the message box blocks.
+    disposition::Partie partie_{*this, true, hasardProgramme_};
     Annonceur annonceur_;
 
     bool complet_ = false;
-    // Follows the focus of the whole application: cut as the window is
-    // destroyed, before its controls go and move the focus.
-    QMetaObject::Connection suiviFocus_;
-    HasardProgramme hasardProgramme_;
-    Hasard* hasard_ = &hasardProgramme_;
 };
 
 // The one main window, set as soon as its construction begins.
 extern Tfm* fm;
 // The ten term labels: etiquettes[1] is n0, ... etiquettes[10] is n9.
 extern Tableau<plateforme::Etiquette*, 10> etiquettes;
-
-// Shows or hides the explanation: Memo, then ferm.
-void MontrerExplication(bool visible);
 
 } // namespace jeu

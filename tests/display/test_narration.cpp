@@ -1,103 +1,157 @@
 #include "display/Narration.h"
 #include "display/Parole.h"
+#include "exercise/Liste.h"
+#include "game/Etat.h"
+#include "game/Jeu.h"
+#include "game/Messages.h"
+#include "tests/commun/Hasards.h"
+#include "tests/game/FenetreFactice.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using jeu::disposition::Narration;
 using jeu::disposition::ReponseParlee;
 
 namespace {
 
-// Windows-1252: 0xE9 is é, 0xE8 è, 0xB2 ².
-const char* const liste[11] = {"",   "121x\xB2", "-22x", "9",       "-x\xB2", "1",
-                               "4x", "-25",      "x",    "36x\xB2", "-1"};
+// A window that tells the narration each operation as the game carries it out,
+// as each face does, over a fake that keeps what is on show.
+class Racontee final : public jeu::Fenetre {
+public:
+    Narration narration;
+    jeu::essai::FenetreFactice face;
 
-// The operations a face forwards as "Démarrer" shows a list, from the start
-// or over an earlier one.
-void Demarrer(Narration& n) {
-    n.ReponseMontree(false);
-    for (std::uint8_t k = 1; k <= 3; ++k)
-        n.CaseEcrite(k, "", 0);
-    n.TermesMontres(true);
-    for (std::uint8_t i = 1; i <= 10; ++i)
-        n.TermeEcrit(i, liste[i]);
-}
+    void MontrerTermes(bool visible) override {
+        narration.TermesMontres(visible);
+        face.MontrerTermes(visible);
+    }
+    void MontrerReponse(bool visible) override {
+        narration.ReponseMontree(visible);
+        face.MontrerReponse(visible);
+    }
+    void MontrerQuestion(bool visible) override { face.MontrerQuestion(visible); }
+    void EcrireTerme(std::uint8_t i, const std::string& texte) override {
+        narration.TermeEcrit(i, texte);
+        face.EcrireTerme(i, texte);
+    }
+    void CacherTerme(std::uint8_t i) override {
+        narration.TermeCache(i);
+        face.CacherTerme(i);
+    }
+    std::string LireTerme(std::uint8_t i) const override { return face.LireTerme(i); }
+    void EcrireCase(std::uint8_t numero, const std::string& texte) override {
+        narration.CaseEcrite(numero, texte, Coche2() ? 2 : Coche3() ? 3 : 0);
+        face.EcrireCase(numero, texte);
+    }
+    void EffacerReponse() override { face.EffacerReponse(); }
+    std::string LireReponse() const override { return face.LireReponse(); }
+    bool Coche2() const override { return face.Coche2(); }
+    bool Coche3() const override { return face.Coche3(); }
+    void Decocher2() override { face.Decocher2(); }
+    void Decocher3() override { face.Decocher3(); }
+    void Message(const std::string& texte) override {
+        narration.MessageMontre();
+        face.Message(texte);
+    }
+};
 
-// A pick: the label goes off show and its term into the slot.
-void Prendre(Narration& n, std::uint8_t i, std::uint8_t numero, std::uint8_t attendus) {
-    n.TermeCache(i);
-    n.CaseEcrite(numero, liste[i], attendus);
-}
+// The game played on the worked example of the generator, as a face plays it:
+//   label  1    2   3    4     5    6    7     8    9     10
+//   term   9x²  4   12x  25x²  -1   10x  -30x  -x²  -20x  4x²
+class Raconte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        jeu::EffacerEtat();
+        jeu::EffacerListe();
+    }
+    void TearDown() override {
+        jeu::EffacerEtat();
+        jeu::EffacerListe();
+    }
+    // "Démarrer".
+    void Demarrer() {
+        jeu::essai::HasardSuite hasard{jeu::essai::TiragesExemple()};
+        jeu::NouvelleListe(f, hasard);
+    }
+    // A click on term label i.
+    void Prendre(std::uint8_t i) { jeu::ChoisirTerme(f, i); }
 
+    Racontee f;
+    Narration& n = f.narration;
+};
+
+// Windows-1252: 0xE9 is é, 0xE8 è, 0xC9 É.
 const std::string listeDite =
-    "Nouvelle liste. Touche 1, 121 x au carr\xE9. Touche 2, moins 22 x. Touche 3, 9. "
-    "Touche 4, moins x au carr\xE9. Touche 5, 1. Touche 6, 4 x. Touche 7, moins 25. "
-    "Touche 8, x. Touche 9, 36 x au carr\xE9. Touche 0, moins 1. Cochez 2 ou 3, puis "
-    "prenez les termes par leur touche. Tab m\xE8ne aussi aux termes.";
+    "Nouvelle liste. Touche 1, 9 x au carr\xE9. Touche 2, 4. Touche 3, 12 x. "
+    "Touche 4, 25 x au carr\xE9. Touche 5, moins 1. Touche 6, 10 x. Touche 7, moins 30 x. "
+    "Touche 8, moins x au carr\xE9. Touche 9, moins 20 x. Touche 0, 4 x au carr\xE9. "
+    "Cochez 2 ou 3, puis prenez les termes par leur touche. Tab m\xE8ne aussi aux termes.";
 
-// A whole round as the game drives a face: each event's announcement, said
-// once, then nothing until the next event.
-TEST(Narration, ChaqueEvenementDitUneFois) {
-    Narration n;
+// A whole round: each event's announcement, said once, then nothing until the
+// next event; an event that tells the narration nothing ("Explication", a
+// tick) says nothing.
+TEST_F(Raconte, ChaqueEvenementDitUneFois) {
     EXPECT_EQ(n.Annonce(), "");
     EXPECT_EQ(n.Etat().affiches, 0x7FE);
     EXPECT_EQ(n.Etat().ecrits, 0);
 
-    Demarrer(n);
+    Demarrer();
     EXPECT_EQ(n.Annonce(), listeDite);
     EXPECT_EQ(n.Annonce(), "");
 
     // Two picks refused: the message says the refusal, then the terms come back.
-    Prendre(n, 1, 1, 2);
-    EXPECT_EQ(n.Annonce(), "121 x au carr\xE9 pris, 1 sur 2");
+    f.face.Cocher2();
+    Prendre(1);
+    EXPECT_EQ(n.Annonce(), "9 x au carr\xE9 pris, 1 sur 2");
+    EXPECT_EQ(n.Annonce(), "");
     EXPECT_EQ(n.Etat().affiches, 0x7FC);
-    Prendre(n, 2, 2, 2);
-    n.MessageMontre("Les signes ne sont pas compatibles.");
-    n.CaseEcrite(1, "", 2);
-    n.CaseEcrite(2, "", 2);
-    n.TermesMontres(true);
-    EXPECT_EQ(n.Annonce(),
-              "Termes remis dans la liste. Touche 1, 121 x au carr\xE9. Touche 2, moins 22 x.");
+    Prendre(2);
+    EXPECT_EQ(f.face.messages, std::vector<std::string>{jeu::messages::signes});
+    EXPECT_EQ(n.Annonce(), "Termes remis dans la liste. Touche 1, 9 x au carr\xE9. Touche 2, 4.");
+    EXPECT_EQ(n.Etat().affiches, 0x7FE);
 
     // A message alone leaves nothing to add.
-    n.MessageMontre("Indiquez combien de termes vous comptez s\xE9lectionner");
+    f.face.Decocher2();
+    Prendre(3);
+    EXPECT_EQ(f.face.messages.back(), jeu::messages::indiquez);
     EXPECT_EQ(n.Annonce(), "");
 
     // Three picks accepted: the group, then what to do.
-    Prendre(n, 1, 1, 3);
-    EXPECT_EQ(n.Annonce(), "121 x au carr\xE9 pris, 1 sur 3");
-    Prendre(n, 2, 2, 3);
-    EXPECT_EQ(n.Annonce(), "moins 22 x pris, 2 sur 3");
+    f.face.Cocher3();
+    Prendre(2);
+    EXPECT_EQ(n.Annonce(), "4 pris, 1 sur 3");
+    Prendre(1);
+    EXPECT_EQ(n.Annonce(), "9 x au carr\xE9 pris, 2 sur 3");
     EXPECT_EQ(n.Etat().affiches, 0x7F8);
-    Prendre(n, 5, 3, 3);
-    n.ReponseMontree(true);
-    n.TermesMontres(false);
-    EXPECT_EQ(n.Annonce(), "Groupe accept\xE9 avec 121 x au carr\xE9, moins 22 x et 1. \xC9"
+    Prendre(3);
+    EXPECT_TRUE(f.face.reponseVisible);
+    EXPECT_EQ(n.Annonce(), "Groupe accept\xE9 avec 4, 9 x au carr\xE9 et 12 x. \xC9"
                            "crivez sa forme factoris\xE9"
                            "e, puis appuyez sur Valider.");
+    EXPECT_EQ(n.Annonce(), "");
     EXPECT_EQ(n.Etat().affiches, 0);
 
     // A new list over the accepted group: the list, not the terms coming back.
-    Demarrer(n);
+    Demarrer();
     EXPECT_EQ(n.Annonce(), listeDite);
     EXPECT_EQ(n.Etat().affiches, 0x7FE);
     EXPECT_EQ(n.Etat().ecrits, 0x7FE);
 }
 
-TEST(Narration, LeGroupeDitSaPlace) {
+TEST_F(Raconte, LeGroupeDitSaPlace) {
     using jeu::disposition::NomDansGroupe;
     using jeu::disposition::RangDansGroupe;
-    Narration n;
-    Demarrer(n);
-    n.TermeCache(1);
-    EXPECT_EQ(NomDansGroupe(n.Texte(2), 2, RangDansGroupe(n.Etat(), 2)),
-              "moins 22 x, touche 2, 1 sur 9");
+    Demarrer();
+    f.face.Cocher3();
+    Prendre(1);
+    EXPECT_EQ(NomDansGroupe(n.Texte(2), 2, RangDansGroupe(n.Etat(), 2)), "4, touche 2, 1 sur 9");
     EXPECT_EQ(NomDansGroupe(n.Texte(10), 10, RangDansGroupe(n.Etat(), 10)),
-              "moins 1, touche 0, 9 sur 9");
+              "4 x au carr\xE9, touche 0, 9 sur 9");
     EXPECT_EQ(NomDansGroupe(n.Texte(1), 1, RangDansGroupe(n.Etat(), 1)),
-              "121 x au carr\xE9, touche 1");
+              "9 x au carr\xE9, touche 1");
 }
 
 TEST(ReponseParlee, DitChaqueSigne) {

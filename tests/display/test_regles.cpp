@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -41,9 +42,15 @@ TEST(Touches, LaPlaceChoisitLeTermeQuelQueSoitLeCaractere) {
     };
     for (const auto& [place, caractere, terme] : cas)
         EXPECT_EQ(TermeDeTouche(place, caractere), terme) << place << " " << caractere;
+    // Every key of the top row and of the keypad, term label 1 first, whatever
+    // it types.
+    const std::string_view rangee[] = {"Digit1", "Digit2", "Digit3", "Digit4", "Digit5",
+                                       "Digit6", "Digit7", "Digit8", "Digit9", "Digit0"};
+    const std::string_view pave[] = {"Numpad1", "Numpad2", "Numpad3", "Numpad4", "Numpad5",
+                                     "Numpad6", "Numpad7", "Numpad8", "Numpad9", "Numpad0"};
     for (std::uint8_t i = 1; i <= 10; ++i) {
-        for (std::string_view place : PlacesTerme(i))
-            EXPECT_EQ(TermeDeTouche(place, 'x'), i) << place;
+        EXPECT_EQ(TermeDeTouche(rangee[i - 1], 'x'), i) << rangee[i - 1];
+        EXPECT_EQ(TermeDeTouche(pave[i - 1], 'x'), i) << pave[i - 1];
     }
 }
 
@@ -91,10 +98,10 @@ TEST(Touches, EffetDUnePression) {
         {"no place, by character", {"", "", '5'}, partie, {true, 5, 0}},
         {"no place, hidden", {"", "", '7'}, partie, {}},
         {"other key", {"KeyA", "", 'a'}, tous, {}},
-        {"Enter on a button",
+        {"Enter on a button: pressed by the game",
          {"Enter", "Enter", '\r', false, false, false, false, F::Bouton},
          tous,
-         {}},
+         {true, 0, 0}},
         {"held Enter on a button",
          {"Enter", "Enter", '\r', false, false, false, true, F::Bouton},
          tous,
@@ -224,26 +231,23 @@ TEST(Touches, GroupeDesTermes) {
 }
 
 // What assistive technologies get of a term label: in the group of the terms,
-// an item named with its key and its place; with no term, or hidden, nothing.
+// an item named with its key and its place; with no term, or hidden, no name.
 TEST(Touches, LectureDesEtiquettes) {
     const Termes partie{Labels({2, 3, 5, 10}), Labels({1, 2, 3, 4, 5})};
     struct Cas {
         std::string_view texte;
         std::uint8_t i;
-        bool presente;
         std::string_view nom;
     };
     const Cas cas[] = {
-        {"9x\xB2", 2, true, "9 x au carr\xE9, touche 2, 1 sur 3"},
-        {"-12x", 5, true, "moins 12 x, touche 5, 3 sur 3"},
-        {"4", 4, false, ""}, // picked, hidden
-        {"", 10, false, ""}, // on show with no term
+        {"9x\xB2", 2, "9 x au carr\xE9, touche 2, 1 sur 3"},
+        {"-12x", 5, "moins 12 x, touche 5, 3 sur 3"},
+        {"4", 4, ""}, // picked, hidden
+        {"", 10, ""}, // on show with no term
+        {"", 3, ""},  // in the group, its text gone
     };
-    for (const auto& [texte, i, presente, nom] : cas) {
-        const LectureEtiquette lue = LectureTerme(texte, i, partie);
-        EXPECT_EQ(lue.presente, presente) << int(i);
-        EXPECT_EQ(lue.nom, nom) << int(i);
-    }
+    for (const auto& [texte, i, nom] : cas)
+        EXPECT_EQ(LectureTerme(texte, i, partie).nom, nom) << int(i);
 }
 
 TEST(Titre, DuNomDeFichier) {
@@ -300,22 +304,55 @@ TEST(Titre, BordsDesCapitales) {
     }
 }
 
-TEST(Disposition, OrdreDeTabulationEtEtendue) {
-    std::vector<std::string> ordre;
-    for (const Controle* c : OrdreDeTabulation())
-        ordre.emplace_back(c->nom);
-    EXPECT_EQ(ordre, (std::vector<std::string>{"demar", "aide", "Memo", "reponse", "valid", "quit",
-                                               "RB1", "RB2", "ferm"}));
-    // The explanation box reaches past the scroll ranges, to 769 x 561.
+// Tab goes through the controls that take the focus by their ranks, "Démarrer"
+// first, which has the focus as the window opens; the terms' stop comes after
+// "3".
+TEST(Disposition, OrdreDeTabulation) {
+    const std::vector<const Controle*> ordre = OrdreDeTabulation();
+    ASSERT_FALSE(ordre.empty());
+    EXPECT_STREQ(ordre.front()->nom, "demar");
+    for (std::size_t k = 1; k < ordre.size(); ++k)
+        EXPECT_LT(ordre[k - 1]->tab, ordre[k]->tab) << ordre[k]->nom;
+    std::size_t focalisables = 0;
+    for (const Controle& c : controles)
+        focalisables += c.tab >= 0;
+    EXPECT_EQ(ordre.size(), focalisables);
+    EXPECT_TRUE(std::any_of(ordre.begin(), ordre.end(), [](const Controle* c) {
+        return std::string_view(c->nom) == tabulationTermesApres;
+    }));
+}
+
+// The client area reaches every control, shown or hidden, and the scroll
+// ranges: 769 x 561, the explanation box's lower-right corner.
+TEST(Disposition, EtendueCouvreChaqueControle) {
     const Rectangle etendue = Etendue();
     EXPECT_EQ(etendue.width, 769);
     EXPECT_EQ(etendue.height, 561);
+    for (const Controle& c : controles) {
+        EXPECT_LE(c.left + c.width, etendue.width) << c.nom;
+        EXPECT_LE(c.top + c.height, etendue.height) << c.nom;
+    }
 }
 
-TEST(Disposition, NomsDesEtiquettes) {
+// Term label i is picked by key i: the ten are the table's labels in the
+// terms' font, in reading order (row by row, left to right), each name found
+// back as its number.
+TEST(Disposition, EtiquettesDesTermesDansLOrdreDeLecture) {
+    const Controle* precedente = nullptr;
     for (std::uint8_t i = 1; i <= 10; ++i) {
         const std::string nom = NomEtiquette(i);
-        EXPECT_EQ(nom, std::string(1, 'n').append(std::to_string(i - 1)));
+        const auto c = std::find_if(controles.begin(), controles.end(),
+                                    [&](const Controle& x) { return nom == x.nom; });
+        ASSERT_NE(c, controles.end()) << nom;
+        EXPECT_EQ(c->genre, Genre::Label) << nom;
+        EXPECT_EQ(c->police, Police::Termes) << nom;
+        EXPECT_EQ(c->clic, Clic::n0Click) << nom;
+        if (precedente != nullptr) {
+            EXPECT_TRUE(c->top > precedente->top ||
+                        (c->top == precedente->top && c->left > precedente->left))
+                << nom;
+        }
+        precedente = &*c;
         EXPECT_EQ(NumeroEtiquette(nom), i);
     }
     for (std::string_view autre : {"s1", "n", "n10", "N0", "", "demar"})

@@ -60,17 +60,12 @@ protected:
     }
 };
 
-Appels AppelsAnsi(std::initializer_list<const char*> utf8) {
-    Appels a;
-    for (const char* s : utf8)
-        a.push_back(Ansi(s));
-    return a;
-}
-
 std::string Msg(const char* texte) {
     return std::string("Message(") + texte + ")";
 }
 
+// Over a window left in any state, a new list shows the ten terms and the
+// question, and nothing of what was there before.
 TEST_F(Partie, NouvelleListeReinitialiseEcritLesTermesPuisPoseLaQuestion) {
     choix2[1] = Terme("4x²");
     choix3[3] = Terme("-9");
@@ -78,18 +73,24 @@ TEST_F(Partie, NouvelleListeReinitialiseEcritLesTermesPuisPoseLaQuestion) {
     forme2 = "autre";
     const auto choix2Avant = choix2;
     const auto choix3Avant = choix3;
-    f.Cocher3();
+    f.Cocher2();
+    f.coche3 = true;
     f.Taper("(x+1)");
+    f.reponseVisible = true;
+    f.cases = {"a", "b", "c"};
+    f.textesTermes.fill("?");
+    f.termesVisibles.fill(false);
 
     NouvelleListe(f, hasard);
 
-    EXPECT_EQ(f.appels,
-              AppelsAnsi({"Decocher2()", "Decocher3()", "MontrerReponse(0)", "EffacerReponse()",
-                          "EcrireCase(1,)", "EcrireCase(2,)", "EcrireCase(3,)", "MontrerTermes(1)",
-                          "EcrireTerme(1,9x²)", "EcrireTerme(2,4)", "EcrireTerme(3,12x)",
-                          "EcrireTerme(4,25x²)", "EcrireTerme(5,-1)", "EcrireTerme(6,10x)",
-                          "EcrireTerme(7,-30x)", "EcrireTerme(8,-x²)", "EcrireTerme(9,-20x)",
-                          "EcrireTerme(10,4x²)", "MontrerQuestion(1)"}));
+    EXPECT_EQ(f.textesTermes, (std::array<std::string, 10>{
+                                  Ansi("9x²"), "4", "12x", Ansi("25x²"), "-1", "10x", "-30x",
+                                  Ansi("-x²"), "-20x", Ansi("4x²")}));
+    EXPECT_EQ(TermesVisibles(), 10);
+    EXPECT_EQ(f.cases, (std::array<std::string, 3>{}));
+    EXPECT_TRUE(f.questionVisible);
+    EXPECT_FALSE(f.reponseVisible);
+    EXPECT_TRUE(f.messages.empty());
     EXPECT_EQ(hasard.Tirees(), 30u);
     EXPECT_EQ(etape, 1);
     EXPECT_FALSE(f.coche2 || f.coche3);
@@ -122,11 +123,24 @@ TEST_F(Partie, UnClicSansChoixDemandeSeulementDeChoisir) {
     EXPECT_EQ(f.Case(1), Ansi("9x²"));
 }
 
+// The labels hidden, by number.
+std::vector<int> Cachees(const FenetreFactice& f) {
+    std::vector<int> cachees;
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        if (!f.Visible(i))
+            cachees.push_back(i);
+    }
+    return cachees;
+}
+
 TEST_F(Partie, UnChoixEnregistrePuisCacheEtEcritLaCase) {
     Demarrer();
     f.Cocher2();
     ChoisirTerme(f, 4);
-    EXPECT_EQ(f.appels, AppelsAnsi({"CacherTerme(4)", "EcrireCase(1,25x²)"}));
+    EXPECT_EQ(Cachees(f), std::vector<int>{4});
+    EXPECT_EQ(f.cases, (std::array<std::string, 3>{Ansi("25x²"), "", ""}));
+    EXPECT_EQ(f.Texte(4), Ansi("25x²"));
+    EXPECT_TRUE(f.messages.empty());
     EXPECT_EQ(choix2[1], Terme("25x²"));
     EXPECT_EQ(choix3[1], TTerme{});
     EXPECT_EQ(etape, 2);
@@ -135,8 +149,9 @@ TEST_F(Partie, UnChoixEnregistrePuisCacheEtEcritLaCase) {
     f.Cocher3();
     ChoisirTerme(f, 7);
     ChoisirTerme(f, 1);
-    EXPECT_EQ(f.appels, AppelsAnsi({"CacherTerme(7)", "EcrireCase(1,-30x)", "CacherTerme(1)",
-                                    "EcrireCase(2,9x²)"}));
+    EXPECT_EQ(Cachees(f), (std::vector<int>{1, 7}));
+    EXPECT_EQ(f.cases, (std::array<std::string, 3>{"-30x", Ansi("9x²"), ""}));
+    EXPECT_TRUE(f.messages.empty());
     EXPECT_EQ(choix3[1], Terme("-30x"));
     EXPECT_EQ(choix3[2], Terme("9x²"));
     EXPECT_EQ(choix2[1], Terme("25x²"));
@@ -190,20 +205,14 @@ TEST_F(Partie, UnRefusMontreSonTexteLesChoixEnPlacePuisRecommence) {
             }
         };
         Jouer(std::vector<std::string>(c.actions.begin(), c.actions.end() - 1));
-        const std::size_t debut = f.appels.size();
         Jouer({c.actions.back()});
         f.surMessage = nullptr;
         EXPECT_EQ(ouverts, 1);
 
-        const auto i = static_cast<std::uint8_t>(std::stoi(c.actions.back().substr(1)));
-        Appels attendus = {"CacherTerme(" + std::to_string(i) + ")",
-                           "EcrireCase(" + std::to_string(n) + "," + textes.back() + ")",
-                           Msg(c.message), "EcrireCase(1,)", "EcrireCase(2,)"};
-        if (n == 3)
-            attendus.push_back("EcrireCase(3,)");
-        attendus.push_back("MontrerTermes(1)");
-        EXPECT_EQ(Depuis(debut), attendus);
-
+        // Once it is closed: its text was the refusal's, the slots are empty
+        // and every term is back.
+        EXPECT_EQ(f.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(f.cases, (std::array<std::string, 3>{}));
         EXPECT_EQ(etape, 1);
         EXPECT_EQ(TermesVisibles(), 10);
         EXPECT_EQ(f.coche2, n == 2);

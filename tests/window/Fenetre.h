@@ -5,6 +5,7 @@
 
 #include "Outils.h"
 
+#include "display/Disposition.h"
 #include "exercise/Liste.h"
 #include "game/Etat.h"
 #include "tests/commun/Hasards.h"
@@ -34,48 +35,10 @@ inline const QStringList termesExemple = {
     QStringLiteral("-1"),   QStringLiteral("10x"), QStringLiteral("-30x"), QStringLiteral("-x²"),
     QStringLiteral("-20x"), QStringLiteral("4x²")};
 
-enum class Police { Fenetre, Termes };
-
-struct Place {
-    const char* nom;
-    int left, top, width, height;
-    bool autoSize;
-    const char* caption; // UTF-8
-    Police police;
-    int tab;
-    bool visible;
-};
-
-// The layout as the window must show it at start.
-// clang-format off
-inline constexpr std::array<Place, 25> places = {{
-    {"n0",     168, 144,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"n1",     248, 144,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"n2",     328, 144,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"n3",     408, 144,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"n4",     488, 144,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"n5",     168, 192,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"n6",     248, 192,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"n7",     328, 192,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"n8",     408, 192,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"n9",     488, 192,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"Label1",  40, 264, 260,  18, true,  "Combien de termes comptez-vous prendre ?", Police::Fenetre, -1, false},
-    {"Label2", 120, 359, 175,  18, true,  "Ecrivez la forme factorisée :",            Police::Fenetre, -1, false},
-    {"Label3", 544, 264, 130,  18, true,  "Termes sélectionnés :",                    Police::Fenetre, -1, true},
-    {"s1",     496, 288,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"s2",     576, 288,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"s3",     656, 288,  65,  25, false, "",                                         Police::Termes,  -1, true},
-    {"reponse",312, 352, 161,  31, true,  "",                                         Police::Termes,   3, false},
-    {"demar",  168,  56, 113,  25, false, "Démarrer",                                 Police::Fenetre,  0, true},
-    {"Memo",    24, 392, 745, 169, false, nullptr,                                    Police::Fenetre,  2, false},
-    {"quit",   440,  56, 113,  25, false, "Quitter",                                  Police::Fenetre,  5, true},
-    {"RB1",    320, 267,  49,  17, false, "2",                                        Police::Fenetre,  6, false},
-    {"RB2",    320, 291,  49,  17, false, "3",                                        Police::Fenetre,  7, false},
-    {"valid",  488, 352, 113,  25, false, "Valider",                                  Police::Fenetre,  4, false},
-    {"aide",   304,  56, 113,  25, false, "Explication",                              Police::Fenetre,  1, true},
-    {"ferm",   640, 528, 113,  25, false, "Fermer",                                   Police::Fenetre,  8, false},
-}};
-// clang-format on
+// The layout as the window must show it at start: the display layer's table,
+// which the page is built from too.
+using Place = jeu::disposition::Controle;
+inline const std::array<Place, 25>& places = jeu::disposition::controles;
 
 inline const Place& PlaceDe(const QString& nom) {
     for (const Place& p : places) {

@@ -213,6 +213,8 @@ void TestAccessibilite::accessibilite() {
     QCOMPARE(boites_->Pendant([&] { Cliquer("n0"); }), QStringList{degres});
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(nomBoite, plateforme::application()->Titre());
+    // The title the program gives its boxes, from its file's name.
+    QCOMPARE(nomBoite, u"test_window_accessibilite"_s);
     QCOMPARE(descriptionBoite, QString());
     QCOMPARE(montres, (QStringList{degres, u"OK"_s}));
     QCOMPARE(nomOk, u"OK"_s);

@@ -119,14 +119,11 @@ void TestDisposition::disposition() {
         QCOMPARE(controle->height(), controle->sizeHint().height());
     }
     QCOMPARE(controle->isVisible(), p.visible);
-    if (p.caption != nullptr)
-        QCOMPARE(Caption(controle), QString::fromUtf8(p.caption));
+    QCOMPARE(Caption(controle), QString::fromUtf8(p.caption));
 
     // The font built into the program, whatever the machine has, and every
     // character of the caption drawn from it.
-    const jeu::disposition::DefinitionPolice& definition = p.police == Police::Termes
-                                                               ? jeu::disposition::policeTermes
-                                                               : jeu::disposition::policeFenetre;
+    const jeu::disposition::DefinitionPolice& definition = jeu::disposition::DefinitionDe(p.police);
     const QString embarquee = jeu::FamilleEmbarquee(definition);
     QVERIFY(!embarquee.isEmpty());
     const QFontInfo police(controle->font());
@@ -297,7 +294,7 @@ void TestDisposition::defilement() {
 void TestDisposition::toutAtteignable() {
     fenetre_->MontrerQuestion(true);
     fenetre_->MontrerReponse(true);
-    jeu::MontrerExplication(true);
+    Cliquer("aide");
     fenetre_->EcrireCase(3, "-144x\xB2");
     QScrollArea* zone = fenetre_->Defilement();
     QWidget* vue = zone->viewport();

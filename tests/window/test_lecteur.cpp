@@ -6,6 +6,8 @@
 #include "window/Annonceur.h"
 #include "window/conversion/Conversion.h"
 
+#include <QTimer>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,8 @@ public:
     // description", "alerte: text".
     QStringList Entendu() { return std::exchange(entendu_, {}); }
     bool ADit(const QString& quoi) const { return entendu_.contains(quoi); }
+    // A mark among what is heard.
+    void Marquer(const QString& quoi) { entendu_ << quoi; }
 
 private:
     void Entendre(QAccessibleEvent* evenement) override {
@@ -51,6 +55,24 @@ private:
     }
 
     QStringList entendu_;
+};
+
+// Marks "active" among what the reader hears once the window's activation is
+// over, on the turn of the event loop after the window is told it is active.
+// Installed last, it sees the activation first.
+class FinActivation : public QObject {
+public:
+    explicit FinActivation(Lecteur& lecteur) : lecteur_(lecteur) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [this] { lecteur_.Marquer(u"active"_s); });
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    Lecteur& lecteur_;
 };
 
 namespace d = jeu::disposition;
@@ -91,6 +113,7 @@ private slots:
     void tabSurLeTermeFenetreInactive();
     void acceptationEtReponseEnMots();
     void explicationEtFermer();
+    void focusRepriseApresBoite();
 };
 
 // The keys are said once the first control has the focus, once.
@@ -289,6 +312,36 @@ void TestLecteur::explicationEtFermer() {
     QVERIFY(!Memo()->isVisible());
     QCOMPARE(fenetre_->focusWidget(), Bouton("aide"));
     QCOMPARE(lecteur.Entendu(), QStringList{u"focus: Explication | "_s});
+    // Shown again, it is read again, the same words as before.
+    Appuyer(Qt::Key_Space);
+    QCOMPARE(lecteur.Entendu(), QStringList{u"annonce: "_s + Memo()->toPlainText()});
+}
+
+// A box over a control that keeps the focus ("Valider", the answer wrong): the
+// control is read again once the window is active again. The order is the
+// behaviour: a screen reader says the window's title as it becomes active and
+// passes over a focus that comes with the activation.
+void TestLecteur::focusRepriseApresBoite() {
+    Appuyer(Qt::Key_Space);
+    Cliquer("RB1");
+    Cliquer("n3"); // 25x²
+    Cliquer("n4"); // -1
+    Taper(u"(5x+1)"_s);
+    Bouton("valid")->setFocus();
+    Lecteur lecteur;
+    QCOMPARE(boites_->Pendant([&] { Appuyer(Qt::Key_Space); }),
+             QStringList{Dit(jeu::messages::modifiez)});
+    QVERIFY(!fenetre_->isActiveWindow());
+    FinActivation fin(lecteur);
+    fenetre_->installEventFilter(&fin);
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_));
+    QCOMPARE(fenetre_->focusWidget(), Bouton("valid"));
+    QTRY_VERIFY(lecteur.ADit(u"active"_s));
+    QCoreApplication::processEvents();
+    fenetre_->removeEventFilter(&fin);
+    const QStringList entendu = lecteur.Entendu();
+    QCOMPARE(entendu.mid(entendu.indexOf(u"active"_s)),
+             (QStringList{u"active"_s, u"focus: Valider | "_s}));
 }
 
 FENETRE_TEST_MAIN(TestLecteur)

@@ -18,8 +18,8 @@ private slots:
     void deuxTermesEtEntreeNePresseRien();
     void chaqueEtiquetteChoisitSonTerme_data();
     void chaqueEtiquetteChoisitSonTerme();
-    void operationsDansLOrdre_data();
-    void operationsDansLOrdre();
+    void operationsMontrentLeursGroupes_data();
+    void operationsMontrentLeursGroupes();
     void explicationIndependanteDuJeu();
     void fermetureDansToutEtat_data();
     void fermetureDansToutEtat();
@@ -150,67 +150,67 @@ void TestPartie::chaqueEtiquetteChoisitSonTerme() {
     QCOMPARE(int(jeu::etape), 2);
 }
 
-void TestPartie::operationsDansLOrdre_data() {
-    QTest::addColumn<std::function<void(jeu::Tfm&)>>("avant");
-    QTest::addColumn<std::function<void(jeu::Tfm&)>>("operation");
-    QTest::addColumn<QStringList>("ordre");
-    using F = std::function<void(jeu::Tfm&)>;
-    const F rien = [](jeu::Tfm&) {};
-    QTest::newRow("MontrerReponse(true)") << rien << F([](jeu::Tfm& f) { f.MontrerReponse(true); })
-                                          << QStringList{u"+Label2"_s, u"+reponse"_s, u"+valid"_s};
-    QTest::newRow("MontrerReponse(false)") << F([](jeu::Tfm& f) { f.MontrerReponse(true); })
-                                           << F([](jeu::Tfm& f) { f.MontrerReponse(false); })
-                                           << QStringList{u"-Label2"_s, u"-reponse"_s, u"-valid"_s};
+void TestPartie::operationsMontrentLeursGroupes_data() {
+    QTest::addColumn<std::function<void(TestPartie&)>>("avant");
+    QTest::addColumn<std::function<void(TestPartie&)>>("operation");
+    QTest::addColumn<QStringList>("montres");
+    QTest::addColumn<QStringList>("caches");
+    using F = std::function<void(TestPartie&)>;
+    const F rien = [](TestPartie&) {};
+    const F reponse = [](TestPartie& t) { t.fenetre_->MontrerReponse(true); };
+    const F explication = [](TestPartie& t) { t.Cliquer("aide"); };
+    QTest::newRow("MontrerReponse(true)")
+        << rien << reponse << QStringList{u"Label2"_s, u"reponse"_s, u"valid"_s} << QStringList();
+    QTest::newRow("MontrerReponse(false)")
+        << reponse << F([](TestPartie& t) { t.fenetre_->MontrerReponse(false); }) << QStringList()
+        << QStringList{u"Label2"_s, u"reponse"_s, u"valid"_s};
     QTest::newRow("MontrerQuestion(true)")
-        << rien << F([](jeu::Tfm& f) { f.MontrerQuestion(true); })
-        << QStringList{u"+RB1"_s, u"+RB2"_s, u"+Label1"_s};
-    QTest::newRow("MontrerExplication(true)")
-        << rien << F([](jeu::Tfm&) { jeu::MontrerExplication(true); })
-        << QStringList{u"+Memo"_s, u"+ferm"_s};
-    QTest::newRow("MontrerExplication(false)")
-        << F([](jeu::Tfm&) { jeu::MontrerExplication(true); })
-        << F([](jeu::Tfm&) { jeu::MontrerExplication(false); })
-        << QStringList{u"-Memo"_s, u"-ferm"_s};
-    QTest::newRow("MontrerTermes(true) after two picks") << F([](jeu::Tfm& f) {
-        f.CacherTerme(8);
-        f.CacherTerme(3);
-    }) << F([](jeu::Tfm& f) { f.MontrerTermes(true); }) << QStringList{u"+n2"_s, u"+n7"_s};
+        << rien << F([](TestPartie& t) { t.fenetre_->MontrerQuestion(true); })
+        << QStringList{u"Label1"_s, u"RB1"_s, u"RB2"_s} << QStringList();
+    QTest::newRow("Explication") << rien << explication << QStringList{u"Memo"_s, u"ferm"_s}
+                                 << QStringList();
+    QTest::newRow("Fermer") << explication << F([](TestPartie& t) { t.Cliquer("ferm"); })
+                            << QStringList() << QStringList{u"Memo"_s, u"ferm"_s};
+    QTest::newRow("MontrerTermes(true) after two picks") << F([](TestPartie& t) {
+        t.fenetre_->CacherTerme(8);
+        t.fenetre_->CacherTerme(3);
+    }) << F([](TestPartie& t) { t.fenetre_->MontrerTermes(true); })
+        << QStringList{u"n2"_s, u"n7"_s} << QStringList();
     QTest::newRow("MontrerTermes(false) with one hidden")
-        << F([](jeu::Tfm& f) { f.CacherTerme(1); })
-        << F([](jeu::Tfm& f) { f.MontrerTermes(false); })
-        << QStringList{u"-n1"_s, u"-n2"_s, u"-n3"_s, u"-n4"_s, u"-n5"_s,
-                       u"-n6"_s, u"-n7"_s, u"-n8"_s, u"-n9"_s};
-    QTest::newRow("texts change no visibility") << rien << F([](jeu::Tfm& f) {
-        f.EcrireTerme(4, "-144x\xB2");
-        f.EcrireCase(3, "9");
-        f.EffacerReponse();
-        f.Decocher2();
-    }) << QStringList();
+        << F([](TestPartie& t) { t.fenetre_->CacherTerme(1); })
+        << F([](TestPartie& t) { t.fenetre_->MontrerTermes(false); }) << QStringList()
+        << QStringList{u"n1"_s, u"n2"_s, u"n3"_s, u"n4"_s, u"n5"_s,
+                       u"n6"_s, u"n7"_s, u"n8"_s, u"n9"_s};
+    QTest::newRow("texts change no visibility") << rien << F([](TestPartie& t) {
+        t.fenetre_->EcrireTerme(4, "-144x\xB2");
+        t.fenetre_->EcrireCase(3, "9");
+        t.fenetre_->EffacerReponse();
+        t.fenetre_->Decocher2();
+    }) << QStringList() << QStringList();
 }
 
-// Records which controls are shown and hidden, in order.
-class Temoin : public QObject {
-public:
-    QStringList vus;
-    bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() == QEvent::ShowToParent)
-            vus << u"+"_s + objet->objectName();
-        else if (evenement->type() == QEvent::HideToParent)
-            vus << u"-"_s + objet->objectName();
-        return false;
+// Each operation shows or hides its group, and nothing else.
+void TestPartie::operationsMontrentLeursGroupes() {
+    QFETCH(std::function<void(TestPartie&)>, avant);
+    QFETCH(std::function<void(TestPartie&)>, operation);
+    QFETCH(QStringList, montres);
+    QFETCH(QStringList, caches);
+    avant(*this);
+    const QStringList visiblesAvant = Visibles();
+    operation(*this);
+    const QStringList visibles = Visibles();
+    QStringList venus;
+    QStringList partis;
+    for (const QString& nom : visibles) {
+        if (!visiblesAvant.contains(nom))
+            venus << nom;
     }
-};
-
-void TestPartie::operationsDansLOrdre() {
-    QFETCH(std::function<void(jeu::Tfm&)>, avant);
-    QFETCH(std::function<void(jeu::Tfm&)>, operation);
-    QFETCH(QStringList, ordre);
-    avant(*fenetre_);
-    Temoin temoin;
-    for (const Place& p : places)
-        Controle(p.nom)->installEventFilter(&temoin);
-    operation(*fenetre_);
-    QCOMPARE(temoin.vus, ordre);
+    for (const QString& nom : visiblesAvant) {
+        if (!visibles.contains(nom))
+            partis << nom;
+    }
+    QCOMPARE(venus, montres);
+    QCOMPARE(partis, caches);
 }
 
 void TestPartie::explicationIndependanteDuJeu() {

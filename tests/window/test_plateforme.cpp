@@ -1,53 +1,89 @@
+#include "Ecouteur.h"
 #include "Outils.h"
 
-#include "window/plateforme/Controles.h"
+#include "window/plateforme/BoutonRadio.h"
+#include "window/plateforme/ChampTexte.h"
+#include "window/plateforme/Etiquette.h"
 #include "window/plateforme/Message.h"
+#include "window/plateforme/Notification.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 
+#include <utility>
+#include <vector>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The objects told of as coming on show ("+name") or going ("-name"), in order.
+class Apparitions : public Ecouteur {
+public:
+    QStringList Vues() { return std::exchange(vues_, {}); }
+
+private:
+    void Entendre(QAccessibleEvent* evenement) override {
+        if (evenement->object() == nullptr)
+            return;
+        if (evenement->type() == QAccessible::ObjectShow)
+            vues_ << u"+"_s + evenement->object()->objectName();
+        else if (evenement->type() == QAccessible::ObjectHide)
+            vues_ << u"-"_s + evenement->object()->objectName();
+    }
+
+    QStringList vues_;
+};
+
+// Counts the key presses it sees and takes Escape.
+class FiltreTouches : public QObject {
+public:
+    std::vector<std::pair<QObject*, int>> vues;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() != QEvent::KeyPress)
+            return false;
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        vues.emplace_back(objet, touche);
+        return touche == Qt::Key_Escape;
+    }
+};
+
+} // namespace
 
 class TestPlateforme : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
-    void titreDepuisFichier_data();
-    void titreDepuisFichier();
     void boiteMessage_data();
     void boiteMessage();
     void boiteMessageLongueRetourALaLigne();
+    void boiteMessageFiltre();
     void clicEtiquette_data();
     void clicEtiquette();
+    void etiquetteAccessible_data();
+    void etiquetteAccessible();
+    void etiquettePressee_data();
+    void etiquettePressee();
+    void etiquetteMontreeEtCachee();
+    void notification();
     void boutonRadio();
 };
 
+// The title the program gives its message boxes.
+void TestPlateforme::initTestCase() {
+    plateforme::application()->DefinirTitre(u"Exercice"_s);
+}
+
 void TestPlateforme::cleanup() {
     QVERIFY2(!BoiteRestee(), "a message box was left open");
-}
-
-void TestPlateforme::titreDepuisFichier_data() {
-    QTest::addColumn<QString>("chemin");
-    QTest::addColumn<QString>("titre");
-    QTest::newRow("EXERCICE.EXE") << u"EXERCICE.EXE"_s << u"Exercice"_s;
-    QTest::newRow("installed") << u"/usr/bin/factorisation"_s << u"factorisation"_s;
-    QTest::newRow("first dot") << u"a.b.c"_s << u"a"_s;
-    QTest::newRow("dot in the folder only") << u"/opt/jeu.2/QuadraMo"_s << u"Quadramo"_s;
-    QTest::newRow("first letter kept small")
-        << u"/tmp/eXERCICE"_s << u"eXERCICE"_s.left(1) + u"xercice"_s;
-    QTest::newRow("accented") << u"/opt/ÉCOLE.bin"_s << u"École"_s;
-    QTest::newRow("leading dot") << u"/home/x/.cache"_s << QString();
-    QTest::newRow("empty") << QString() << QString();
-}
-
-void TestPlateforme::titreDepuisFichier() {
-    QFETCH(QString, chemin);
-    QFETCH(QString, titre);
-    QCOMPARE(plateforme::Application::TitreDepuisFichier(chemin), titre);
 }
 
 void TestPlateforme::boiteMessage_data() {
@@ -95,9 +131,11 @@ void TestPlateforme::boiteMessage() {
         for (const QLabel* libelle : boite->findChildren<QLabel*>())
             QVERIFY(libelle->pixmap().isNull());
         QCOMPARE(boite->Texte(), u"Vous avez déjà sélectionné deux termes."_s);
-        QCOMPARE(boite->windowTitle(), plateforme::Application::TitreDepuisFichier(
-                                           QCoreApplication::applicationFilePath()));
-        QCOMPARE(boite->windowTitle(), u"test_window_plateforme"_s);
+        QCOMPARE(boite->windowTitle(), u"Exercice"_s);
+        // An alert for assistive technologies, named by its title.
+        QAccessibleInterface* alerte = Interface(boite);
+        QCOMPARE(alerte->role(), QAccessible::AlertMessage);
+        QCOMPARE(alerte->text(QAccessible::Name), u"Exercice"_s);
         QVERIFY(boite->isModal());
         QCOMPARE(boite->windowModality(), Qt::ApplicationModal);
         // Centred on the screen.
@@ -134,6 +172,32 @@ void TestPlateforme::boiteMessageLongueRetourALaLigne() {
     QCOMPARE(largeurLibelle, demiEcran);
 }
 
+// A filter handed to the box sees its keys before the box and its button do,
+// and may take them: Escape, taken, leaves the box open.
+void TestPlateforme::boiteMessageFiltre() {
+    FiltreTouches filtre;
+    bool ouverteApresEchap = false;
+    QObject* ok = nullptr;
+    QTimer veille;
+    veille.setInterval(5);
+    connect(&veille, &QTimer::timeout, this, [&] {
+        auto* boite = qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
+        if (boite == nullptr)
+            return;
+        veille.stop();
+        ok = boite->Ok();
+        const auto fermer = qScopeGuard([&] { QTest::keyClick(boite->Ok(), Qt::Key_Return); });
+        QTest::keyClick(boite->Ok(), Qt::Key_Escape);
+        ouverteApresEchap = boite->isVisible();
+    });
+    veille.start();
+    plateforme::ShowMessage(u"Bravo !"_s, &filtre);
+    QVERIFY(ouverteApresEchap);
+    // Return, left to the button, pressed it.
+    QCOMPARE(filtre.vues,
+             (std::vector<std::pair<QObject*, int>>{{ok, Qt::Key_Escape}, {ok, Qt::Key_Return}}));
+}
+
 void TestPlateforme::clicEtiquette_data() {
     QTest::addColumn<QPoint>("appui");
     QTest::addColumn<QPoint>("relache");
@@ -168,15 +232,170 @@ void TestPlateforme::clicEtiquette() {
     QCOMPARE(recus, clics);
 }
 
+void TestPlateforme::etiquetteAccessible_data() {
+    QTest::addColumn<bool>("pressable");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("bouton");
+    QTest::addColumn<QString>("lu"); // the name a screen reader reads
+    QTest::newRow("pressable, named")
+        << true << u"-x²"_s << u"moins x au carré"_s << true << u"moins x au carré"_s;
+    QTest::newRow("pressable, no name") << true << u"4"_s << QString() << false << QString();
+    QTest::newRow("pressable, no caption") << true << QString() << u"4"_s << false << QString();
+    QTest::newRow("named") << false << u"-x²"_s << u"moins x au carré"_s << false
+                           << u"moins x au carré"_s;
+    QTest::newRow("no name") << false << u"Termes sélectionnés :"_s << QString() << false
+                             << u"Termes sélectionnés :"_s;
+}
+
+// A pressable label is a button while it has a caption and a name, and not
+// there for a screen reader otherwise; any other label is Qt's, read by its
+// name or else its text, and names its buddy.
+void TestPlateforme::etiquetteAccessible() {
+    QFETCH(bool, pressable);
+    QFETCH(QString, caption);
+    QFETCH(QString, nom);
+    QFETCH(bool, bouton);
+    QFETCH(QString, lu);
+    QWidget fenetre;
+    auto* etiquette = new plateforme::Etiquette(&fenetre);
+    etiquette->SetPressable(pressable);
+    etiquette->SetCaption(caption);
+    etiquette->setAccessibleName(nom);
+    auto* champ = new plateforme::ChampTexte(&fenetre);
+    etiquette->setBuddy(champ);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+    QAccessibleInterface* interface = Interface(etiquette);
+    QCOMPARE(interface->role(), bouton ? QAccessible::Button : QAccessible::StaticText);
+    QCOMPARE(interface->state().invisible, pressable && !bouton);
+    QCOMPARE(interface->text(QAccessible::Name), lu);
+    QAccessibleActionInterface* actions = interface->actionInterface();
+    QCOMPARE(actions != nullptr ? actions->actionNames() : QStringList(),
+             bouton ? QStringList{QAccessibleActionInterface::pressAction()} : QStringList());
+    if (!pressable) {
+        QList<QAccessibleInterface*> nommes;
+        for (const auto& [autre, relation] : interface->relations(QAccessible::Labelled))
+            nommes << autre;
+        QCOMPARE(nommes, QList<QAccessibleInterface*>{Interface(champ)});
+    }
+}
+
+void TestPlateforme::etiquettePressee_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<int>("clics");
+    QTest::newRow("shown") << u"shown"_s << 1;
+    QTest::newRow("hidden meanwhile") << u"hidden"_s << 0;
+    QTest::newRow("disabled meanwhile") << u"disabled"_s << 0;
+    QTest::newRow("under a message box") << u"box"_s << 0;
+}
+
+// A press clicks the label once the assistive technology has had its answer:
+// not if the label is hidden or disabled by then, nor while a box is open.
+void TestPlateforme::etiquettePressee() {
+    QFETCH(QString, cas);
+    QFETCH(int, clics);
+    QWidget fenetre;
+    auto* etiquette = new plateforme::Etiquette(&fenetre);
+    etiquette->SetPressable(true);
+    etiquette->SetCaption(u"4"_s);
+    etiquette->setAccessibleName(u"4, touche 2"_s);
+    int recus = 0;
+    connect(etiquette, &plateforme::Etiquette::clicked, this, [&] { ++recus; });
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    const auto presser = [&] {
+        Interface(etiquette)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    };
+
+    if (cas == u"box"_s) {
+        QTimer veille;
+        veille.setInterval(5);
+        connect(&veille, &QTimer::timeout, this, [&] {
+            auto* boite =
+                qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
+            if (boite == nullptr)
+                return;
+            veille.stop();
+            presser();
+            QCoreApplication::processEvents();
+            boite->Ok()->click();
+        });
+        veille.start();
+        plateforme::ShowMessage(u"Bravo !"_s);
+    } else {
+        presser();
+        QCOMPARE(recus, 0);
+        if (cas == u"hidden"_s)
+            etiquette->hide();
+        else if (cas == u"disabled"_s)
+            etiquette->setEnabled(false);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(recus, clics);
+}
+
+// A pressable label on show comes on show for assistive technologies as its
+// caption fills, and goes as it empties; not while it is hidden, nor for a
+// caption that changes, nor for another label.
+void TestPlateforme::etiquetteMontreeEtCachee() {
+    QWidget fenetre;
+    auto* terme = new plateforme::Etiquette(&fenetre);
+    terme->setObjectName(u"terme"_s);
+    terme->SetPressable(true);
+    auto* autre = new plateforme::Etiquette(&fenetre);
+    autre->setObjectName(u"autre"_s);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+    Apparitions ecoute;
+    terme->SetCaption(u"9x²"_s);
+    terme->SetCaption(u"4"_s);
+    terme->SetCaption(QString());
+    autre->SetCaption(u"9x²"_s);
+    autre->SetCaption(QString());
+    QCOMPARE(ecoute.Vues(), (QStringList{u"+terme"_s, u"-terme"_s}));
+    terme->hide();
+    QCOMPARE(ecoute.Vues(), QStringList{u"-terme"_s}); // as any widget hidden
+    terme->SetCaption(u"4"_s);
+    terme->SetCaption(QString());
+    QCOMPARE(ecoute.Vues(), QStringList());
+}
+
+// A notification has no name, shows its text in a label, and comes on show for
+// assistive technologies each time it says a text.
+void TestPlateforme::notification() {
+    QWidget fenetre;
+    auto* notification = new plateforme::Notification(&fenetre);
+    notification->setObjectName(u"annonce"_s);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    Apparitions ecoute;
+    notification->Dire(u"Groupe accepté."_s);
+    notification->Dire(u"Groupe accepté."_s);
+    QCOMPARE(ecoute.Vues(), (QStringList{u"+annonce"_s, u"+annonce"_s}));
+    QAccessibleInterface* interface = Interface(notification);
+    QCOMPARE(interface->role(), QAccessible::Notification);
+    QCOMPARE(interface->text(QAccessible::Name), QString());
+    QCOMPARE(interface->childCount(), 1);
+    QCOMPARE(interface->child(0)->object(), notification->Texte());
+    QCOMPARE(interface->child(0)->role(), QAccessible::StaticText);
+    QCOMPARE(interface->child(0)->text(QAccessible::Name), u"Groupe accepté."_s);
+}
+
+// A click ticks a choice and never unticks it; it leaves the other choices as
+// they are, which the window unticks. Every choice is in the Tab chain.
 void TestPlateforme::boutonRadio() {
     QWidget fenetre;
     auto* deux = new plateforme::BoutonRadio(&fenetre);
     auto* trois = new plateforme::BoutonRadio(&fenetre);
     deux->setChecked(true);
     trois->setChecked(true);
-    QVERIFY(!deux->isChecked());
+    QVERIFY(deux->isChecked() && trois->isChecked());
     trois->Decocher();
-    QVERIFY(!deux->isChecked() && !trois->isChecked());
+    QVERIFY(deux->isChecked() && !trois->isChecked());
     deux->Decocher();
     QVERIFY(!deux->isChecked() && !trois->isChecked());
 
@@ -200,12 +419,25 @@ void TestPlateforme::boutonRadio() {
     QCOMPARE(QApplication::focusWidget(), trois);
     QVERIFY(trois->isChecked());
 
+    int clics = 0;
+    connect(deux, &QAbstractButton::clicked, this, [&] { ++clics; });
     CliquerA(&fenetre, QPoint(10 + 46, 10 + 8));
     QVERIFY(deux->isChecked());
-    QVERIFY(!trois->isChecked());
+    QVERIFY(trois->isChecked());
     // A click on the ticked choice keeps its tick.
     CliquerA(&fenetre, QPoint(10 + 20, 10 + 8));
     QVERIFY(deux->isChecked());
+    QCOMPARE(clics, 2);
+
+    // Its action, for assistive technologies, ticks it as a click does.
+    deux->Decocher();
+    QAccessibleInterface* choix = Interface(deux);
+    QCOMPARE(choix->role(), QAccessible::RadioButton);
+    choix->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(deux->isChecked() && choix->state().checked);
+    choix->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(deux->isChecked());
+    QCOMPARE(clics, 4);
 }
 
 FENETRE_TEST_MAIN(TestPlateforme)

@@ -292,7 +292,8 @@ void TestTouches::entreeTenue_data() {
         << u"demar"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
 }
 
-// A held Enter presses the focused button once: its repeats press nothing.
+// Enter presses the focused button, the keypad's too; a held Enter presses it
+// once: its repeats press nothing ("Démarrer" draws one list, not three).
 void TestTouches::entreeTenue() {
     QFETCH(QString, bouton);
     QFETCH(int, touche);
@@ -300,7 +301,7 @@ void TestTouches::entreeTenue() {
     QAbstractButton* cible = Bouton(qPrintable(bouton));
     cible->setFocus();
     QCOMPARE(fenetre_->focusWidget(), cible);
-    const QSignalSpy clics(cible, &QAbstractButton::clicked);
+    const std::size_t tirees = hasard_->Tirees();
     const auto quelles = Qt::KeyboardModifiers(modificateurs);
     QTest::keyPress(cible, Qt::Key(touche), quelles);
     for (int i = 0; i < 2; ++i) {
@@ -308,7 +309,10 @@ void TestTouches::entreeTenue() {
         QApplication::sendEvent(cible, &repetition);
     }
     QTest::keyRelease(cible, Qt::Key(touche), quelles);
-    QCOMPARE(clics.count(), 1);
+    if (bouton == u"aide"_s)
+        QVERIFY(Memo()->isVisible());
+    else
+        QCOMPARE(hasard_->Tirees() - tirees, jeu::essai::TiragesExemple().size());
 }
 
 FENETRE_TEST_MAIN(TestTouches)

@@ -74,9 +74,9 @@ const char* NomDe(Clic c) {
     return noms[static_cast<int>(c)];
 }
 
+// The page shows the fonts the program carries, never those the layout names.
 std::string JsonPolice(const DefinitionPolice& d) {
-    return "{\"famille\":" + Chaine(d.famille) + ",\"pixels\":" + std::to_string(d.pixels) +
-           ",\"italique\":" + Booleen(d.italique) + ",\"remplacante\":" + Chaine(d.remplacante) +
+    return "{\"pixels\":" + std::to_string(d.pixels) + ",\"italique\":" + Booleen(d.italique) +
            ",\"embarquee\":" + Chaine(d.embarquee) + ",\"fichier\":" + Chaine(d.fichier) + "}";
 }
 
@@ -87,8 +87,7 @@ std::string JsonControle(const Controle& c) {
            ",\"caption\":" + Chaine(c.caption) + ",\"police\":" + Chaine(NomDe(c.police)) +
            ",\"alignement\":" + Chaine(NomDe(c.alignement)) +
            ",\"autoSize\":" + Booleen(c.autoSize) + ",\"couleur\":" + Chaine(NomDe(c.couleur)) +
-           ",\"tab\":" + std::to_string(c.tab) + ",\"visible\":" + Booleen(c.visible) +
-           ",\"clic\":" + Chaine(NomDe(c.clic)) + "}";
+           ",\"visible\":" + Booleen(c.visible) + ",\"clic\":" + Chaine(NomDe(c.clic)) + "}";
 }
 
 // A game text (Windows-1252) as a JSON string.
@@ -130,15 +129,14 @@ int main() {
         if (std::string_view(c->nom) == tabulationTermesApres)
             tabulation.push_back(groupeTermes);
     }
-    std::string json =
-        "{\"caption\":" + Chaine(caption) + ",\"etendue\":" + JsonRectangle(Etendue()) +
-        ",\"longueurMaximale\":" + std::to_string(longueurMaximale) +
-        ",\"tabulation\":" + Groupe(tabulation) +
-        ",\"groupes\":{\"question\":" + Groupe(groupeQuestion) +
-        ",\"reponse\":" + Groupe(reponsePage) + ",\"explication\":" + Groupe(groupeExplication) +
-        "}" + ",\"cases\":" + Groupe(cases) +
-        ",\"polices\":{\"Fenetre\":" + JsonPolice(policeFenetre) +
-        ",\"Termes\":" + JsonPolice(policeTermes) + "},\"controles\":[";
+    std::string json = "{\"caption\":" + Chaine(caption) +
+                       ",\"etendue\":" + JsonRectangle(Etendue()) +
+                       ",\"longueurMaximale\":" + std::to_string(longueurMaximale) +
+                       ",\"tabulation\":" + Groupe(tabulation) +
+                       ",\"groupes\":{\"question\":" + Groupe(groupeQuestion) +
+                       ",\"reponse\":" + Groupe(reponsePage) + "},\"cases\":" + Groupe(cases) +
+                       ",\"polices\":{\"Fenetre\":" + JsonPolice(policeFenetre) +
+                       ",\"Termes\":" + JsonPolice(policeTermes) + "},\"controles\":[";
     for (std::size_t k = 0; k < controles.size(); ++k) {
         if (k > 0)
             json += ',';
@@ -154,6 +152,7 @@ int main() {
     json += ",\"modeDEmploi\":" + Texte(ModeDEmploiClavier(true));
     json += ",\"roleCase\":" + Texte(roleCase);
     json += ",\"nomListeTermes\":" + Texte(nomListeTermes);
+    json += ",\"nomBoite\":" + Chaine(nomBoite);
     // What the page alone shows: the key of "²", the names of its text boxes,
     // its bands on a narrow screen, and the line left once the exercise has ended.
     json += ",\"exposant\":" + JsonControle(exposant) + ",\"nomExposant\":" + Texte(nomExposant);

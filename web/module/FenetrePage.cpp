@@ -1,21 +1,11 @@
 #include "FenetrePage.h"
 
 #include "Page.h"
-#include "display/Parole.h"
 #include "display/Windows1252.h"
 
 #include <string_view>
 
 namespace jeu::page {
-
-namespace {
-
-// A control's name, which is ASCII, as the page takes it.
-void Montrer(std::string_view nom, bool visible) {
-    page_montrer(nom.data(), nom.size(), visible);
-}
-
-} // namespace
 
 void FenetrePage::MontrerTermes(bool visible) {
     page_montrer_termes(visible);
@@ -30,7 +20,6 @@ void FenetrePage::MontrerQuestion(bool visible) {
 }
 
 void FenetrePage::EcrireTerme(std::uint8_t i, const std::string& texte) {
-    textes_[i] = texte;
     const std::string utf8 = Utf8DepuisWindows1252(texte);
     page_ecrire_terme(i, utf8.data(), utf8.size());
 }
@@ -39,14 +28,14 @@ void FenetrePage::CacherTerme(std::uint8_t i) {
     page_cacher_terme(i);
 }
 
-std::string FenetrePage::LireTerme(std::uint8_t i) const {
-    return textes_[i];
+std::string FenetrePage::LireTerme(std::uint8_t /*i*/) const {
+    // The game reads the texts it wrote from its own record.
+    return {};
 }
 
 void FenetrePage::EcrireCase(std::uint8_t numero, const std::string& texte) {
     const std::string utf8 = Utf8DepuisWindows1252(texte);
-    const std::string nom = Utf8DepuisWindows1252(disposition::NomParle(texte));
-    page_ecrire_case(numero, utf8.data(), utf8.size(), nom.data(), nom.size());
+    page_ecrire_case(numero, utf8.data(), utf8.size());
 }
 
 void FenetrePage::EffacerReponse() {
@@ -79,16 +68,30 @@ void FenetrePage::Message(const std::string& texte) {
     page_message(utf8.data(), utf8.size());
 }
 
-void Rendre(const disposition::FinEvenement& fin, const disposition::Suivi& suivi) {
-    for (const char* nom : fin.montrer)
-        Montrer(nom, true);
-    for (const char* nom : fin.cacher)
-        Montrer(nom, false);
+void Rendre(const disposition::FinEvenement& fin) {
+    if (fin.attente)
+        return;
+    for (const std::string_view nom : fin.montrer)
+        page_montrer(nom.data(), nom.size(), true);
+    for (const std::string_view nom : fin.cacher)
+        page_montrer(nom.data(), nom.size(), false);
+    // The names first, so that a label the focus lands on is read with its place.
     for (std::uint8_t i = 1; i <= 10; ++i) {
-        if ((fin.renommes >> i & 1U) == 0)
-            continue;
-        const std::string nom = Utf8DepuisWindows1252(suivi.NomTerme(i));
-        page_nommer_terme(i, nom.data(), nom.size());
+        if ((fin.renommes >> i & 1U) != 0) {
+            const std::string nom = Utf8DepuisWindows1252(fin.noms[i]);
+            page_nommer_terme(i, nom.data(), nom.size());
+        }
+    }
+    for (std::uint8_t k = 1; k <= 3; ++k) {
+        if ((fin.casesRenommees >> k & 1U) != 0) {
+            const std::string nom = Utf8DepuisWindows1252(fin.nomsCases[k]);
+            page_nommer_case(k, nom.data(), nom.size());
+        }
+    }
+    page_arreter(fin.arret);
+    if (fin.description) {
+        const std::string description = Utf8DepuisWindows1252(*fin.description);
+        page_decrire(description.data(), description.size());
     }
     if (fin.lire != nullptr) {
         const std::string_view nom(fin.lire);
@@ -99,6 +102,8 @@ void Rendre(const disposition::FinEvenement& fin, const disposition::Suivi& suiv
     }
     if (!fin.focus.empty())
         page_focaliser(fin.focus.data(), fin.focus.size());
+    if (fin.fermerBoite)
+        page_fermer_boite();
     if (fin.fermer)
         page_fermer();
 }

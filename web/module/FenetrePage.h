@@ -3,13 +3,11 @@
 #include "display/Suivi.h"
 #include "game/Fenetre.h"
 
-#include <array>
-#include <string>
-
 namespace jeu::page {
 
-// The window operations over the page. It keeps the term labels' texts as the
-// game wrote them, so that a pick reads them back byte for byte.
+// The window operations over the page, each one call to the page. The game
+// reads back the term labels' texts from what it wrote (display/Suivi.h), and
+// the ticks and the answer from the page.
 class FenetrePage final : public Fenetre {
 public:
     void MontrerTermes(bool visible) override;
@@ -30,15 +28,13 @@ public:
     void Decocher2() override;
     void Decocher3() override;
 
+    // Opens the box and returns at once: the game holds back what follows.
     void Message(const std::string& texte) override;
-
-private:
-    std::array<std::string, 11> textes_;
 };
 
-// Draws the end of an event on the page as the display layer returns it: the
-// controls shown and hidden, the term labels' new names, what is said, where
-// the focus goes.
-void Rendre(const disposition::FinEvenement& fin, const disposition::Suivi& suivi);
+// Draws the end of an event on the page: nothing while a box holds it; else
+// the controls shown and hidden, the spoken names that changed, the terms' Tab
+// stop, the answer's description, what is said, where the focus goes.
+void Rendre(const disposition::FinEvenement& fin);
 
 } // namespace jeu::page

@@ -1,9 +1,8 @@
-// The message box, modal by the page's own hand, and the queue that holds the
-// page still while it is open.
+// The message box, modal by the page's own hand. Its keys go to the module's
+// key rule with the rest (page.js); what the event does after the box waits in
+// the module until the box is closed.
 const boite = document.getElementById("message");
 const voile = document.getElementById("voile");
-const enAttente = [];                                  // window operations held back by a message
-let messageOuvert = false;                             // a message is open, or waits in the queue
 
 // The title of the message boxes, from the page's file name by the program's
 // rule; served at a folder's address, from the name it is built with. Written
@@ -23,22 +22,8 @@ function EcrireTitre() {
     titreEcrit = true;
 }
 
-// While a message is open the page goes on showing the state at the moment it
-// opened: every window operation after it waits in the queue and takes effect
-// once the message is closed, the end of the event with them. What the game
-// logic reads meanwhile comes from what it has written (the ticks and the
-// answer box in `lu`; the term labels' texts, in the module), so it runs on as
-// if the message had been closed.
-function Operer(operation) {
-    if (messageOuvert)
-        enAttente.push(operation);
-    else
-        operation();
-}
-
 function OuvrirMessage(texte) {
     EcrireTitre();
-    messageOuvert = true;
     document.documentElement.toggleAttribute("data-en-attente", true);
     document.getElementById("message-texte").textContent = texte;
     // A braille display shows the text beside "OK" while the box is open, as
@@ -46,24 +31,22 @@ function OuvrirMessage(texte) {
     // spoken by its title, its text and "OK", each once.
     const ok = document.getElementById("message-ok");
     ok.setAttribute("aria-braillelabel", `${texte} ${ok.textContent}`);
-    // Modal by hand: the layer under the box takes the pointer, and the keys
-    // and the focus stay in the box (BrancherBoite). A modal dialog would make
-    // the page inert, and the browser rebuild its accessibility tree: a screen
-    // reader then loses the page's controls for good.
+    // Modal by hand: the layer under the box takes the pointer, and the focus
+    // stays in the box (BrancherBoite). A modal dialog would make the page
+    // inert, and the browser rebuild its accessibility tree: a screen reader
+    // then loses the page's controls for good.
     voile.hidden = false;
     boite.show();
     ok.focus();
 }
 
+// The box is closed: the module carries out what waited for it, which may
+// open the next box.
 function FermerMessage() {
     voile.hidden = true;
-    messageOuvert = false;
-    while (enAttente.length > 0 && !messageOuvert)
-        enAttente.shift()();
-    if (messageOuvert) {
-        document.documentElement.toggleAttribute("data-en-attente", true);
+    exports.fermerBoite();
+    if (boite.open)
         return;
-    }
     // The control that has the focus again, in view whatever the page's scroll.
     if (document.activeElement !== document.body)
         document.activeElement.scrollIntoView({ block: "nearest", inline: "nearest" });
@@ -71,22 +54,10 @@ function FermerMessage() {
     document.documentElement.toggleAttribute("data-en-attente", false);
 }
 
-// OK is the default and the cancel button: a click, Enter or Escape closes the box.
-// A held key closes the box once, and its repeats press nothing behind it.
-// Tab keeps the focus on OK, and the focus that leaves the box (a screen
+// OK closes the box on a click; the focus that leaves the box (a screen
 // reader's browse mode moves it) comes back to it.
 function BrancherBoite() {
     const ok = document.getElementById("message-ok");
-    document.addEventListener("keydown", (evenement) => {
-        if (!boite.open)
-            return;
-        if (["Enter", "Escape", "Tab"].includes(evenement.key))
-            evenement.preventDefault();
-        if (evenement.key === "Tab")
-            ok.focus();
-        else if ((evenement.key === "Enter" || evenement.key === "Escape") && !evenement.repeat)
-            boite.close();
-    }, { capture: true });
     document.addEventListener("focusin", (evenement) => {
         if (boite.open && !boite.contains(evenement.target))
             ok.focus();

@@ -22,17 +22,21 @@ export const StylesPolices = (polices) => Object.entries(polices).map(([nom, pol
     `.${ClassePolice(nom)} { font-family: "${police.embarquee}"; font-size: ${police.pixels}px; ` +
     `font-style: ${police.italique ? "italic" : "normal"}; }`).join("\n");
 
+// The class that gives an element one of the layout's colours.
+const ClasseCouleur = (nom) => `couleur-${nom}`;
+
 // One control: its place and size from the layout table as custom
 // properties, which the style sheet sets on a wide screen and lets the
 // control flow by on a narrow one, with the rank of its band there; labels
-// beneath every other kind, otherwise later above earlier; its font's class.
+// beneath every other kind, otherwise later above earlier; the classes of its
+// font and its colour.
 // No control has a rank of its own in the keyboard's order, which is the
 // order of the elements; the key of "²" takes no focus. A text box is named
 // by the caption the layout data gives it. A term label starts with no term:
 // no button, nothing for assistive technologies.
 function Controle(d, c, index, bande) {
-    const classes = ["controle", c.genre, c.alignement, ClassePolice(c.police), ...(c.autoSize ? ["autoSize"] : [])]
-        .join(" ");
+    const classes = ["controle", c.genre, c.alignement, ClassePolice(c.police), ClasseCouleur(c.couleur),
+        ...(c.autoSize ? ["autoSize"] : [])].join(" ");
     const style = ["left", "top", "width", "height"].map((p) => `--${p}: ${c[p]}px;`).join(" ") +
         ` --ordre: ${2 * bande.rang}; z-index: ${c.genre === "Label" ? index : 100 + index};`;
     const commun = { id: c.nom, class: classes, style, hidden: !c.visible, "data-bande": bande.nom };

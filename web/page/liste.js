@@ -4,8 +4,6 @@ const groupe = document.querySelector(`.bande.${disposition.groupeTermes}`);
 
 const Etiquette = (i) => controles[disposition.termes[i - 1].nom];
 const Options = () => [...groupe.querySelectorAll("[role=option]")];
-// The number of the term label that is that element, 1 to 10; 0 for none.
-const NumeroEtiquette = (element) => disposition.termes.findIndex((t) => t.nom === element?.id) + 1;
 
 // An element kept from assistive technologies, or given back to them.
 function CacherDuLecteur(element, cache) {
@@ -37,14 +35,13 @@ function NommerTerme(i, nom) {
         groupe.removeAttribute("role");
         groupe.removeAttribute("aria-label");
     }
-    Arret();
 }
 
 // The group's one stop in the tab order, where its element stands among the
-// controls, on the option the module names: the one that has the focus,
-// otherwise the first one; the others are reached by the arrows.
-function Arret() {
-    const arret = Etiquette(exports.arretDuGroupe(NumeroEtiquette(document.activeElement)) || 1);
+// controls: the option the module names (i, 0 for none); the others are
+// reached by the arrows.
+function Arreter(i) {
+    const arret = i > 0 ? Etiquette(i) : null;
     for (const option of Options())
         option.tabIndex = option === arret ? 0 : -1;
 }

@@ -1,6 +1,6 @@
 // The window operations that the game logic calls, and the end of each event
-// as the module draws it: each changes the page's elements, held back while a
-// message is open.
+// as the module draws it: each changes the page's elements at once. What an
+// event does after a message box waits in the module until the box is closed.
 const annonce = document.getElementById("annonce");
 const lu = { coche: { 2: false, 3: false }, reponse: "" }; // what the game logic reads
 let fini = false;                                      // "Quitter" has ended the exercise
@@ -10,22 +10,6 @@ const Case = (numero) => controles[disposition.cases[numero - 1]];
 const Choix = (n) => controles[disposition.groupes.question[n - 2]].firstChild;
 // The element of a control that takes the focus: a choice's mark.
 const Focalisable = (nom) => controles[nom]?.querySelector("input") ?? controles[nom];
-
-// A term's text on a label or a slot. What assistive technologies get of a term
-// label comes from the module once the event is over (NommerTerme). A slot is a
-// term named in words ("moins x au carré"), a screen reader saying "terme" for
-// its kind where it would say "image".
-function EcrireCase(element, texte, nom) {
-    element.textContent = texte;
-    if (!texte) {
-        for (const attribut of ["role", "aria-label", "aria-roledescription"])
-            element.removeAttribute(attribut);
-        return;
-    }
-    element.setAttribute("aria-label", nom);
-    element.setAttribute("role", "img");
-    element.setAttribute("aria-roledescription", disposition.roleCase);
-}
 
 function Montrer(noms, visible) {
     for (const nom of noms)
@@ -42,22 +26,6 @@ function Annoncer(texte) {
     annonce.textContent = texte;
 }
 
-// The answer box described by what it holds in words, every sign said ("parenthèse,
-// 11 x moins 9, parenthèse, au carré"): a screen reader gives it with the box, and
-// says it once the pupil pauses in typing.
-let lecture = 0;
-const pauseLecture = 700; // ms
-function DecrireReponse() {
-    clearTimeout(lecture);
-    const reponse = controles.reponse;
-    const longueur = exports.reponseParlee(VersTampon(reponse.value));
-    const texte = Texte(exports.tampon(longueur), longueur);
-    if (texte)
-        reponse.setAttribute("aria-description", texte);
-    else
-        reponse.removeAttribute("aria-description");
-}
-
 // A page that the browser does not let close ends the exercise where it
 // stands, says so in one line, and takes no more keys.
 function Quitter() {
@@ -71,49 +39,35 @@ function Quitter() {
 
 const page = {
     montrer_termes(visible) {
-        Operer(() => {
-            for (let i = 1; i <= 10; ++i)
-                Etiquette(i).hidden = !visible;
-        });
+        for (let i = 1; i <= 10; ++i)
+            Etiquette(i).hidden = !visible;
     },
     montrer_reponse(visible) {
-        Operer(() => Montrer(disposition.groupes.reponse, visible));
+        Montrer(disposition.groupes.reponse, visible);
     },
     montrer_question(visible) {
-        Operer(() => {
-            Montrer(disposition.groupes.question, visible);
-            // The choices' group with them, so that its name is not read while they are off show.
-            CacherDuLecteur(Choix(2).closest("[role=radiogroup]"), !visible);
-        });
+        Montrer(disposition.groupes.question, visible);
+        // The choices' group with them, so that its name is not read while they are off show.
+        CacherDuLecteur(Choix(2).closest("[role=radiogroup]"), !visible);
     },
     // The term's text as it shows, kept from assistive technologies, which get
     // the label's name instead (NommerTerme): Firefox gives a screen reader an
     // option's text, and Orca 48 reads that text rather than the name.
     ecrire_terme(i, adresse, longueur) {
-        const texte = Texte(adresse, longueur);
-        Operer(() => {
-            const vu = document.createElement("span");
-            vu.setAttribute("aria-hidden", "true");
-            vu.textContent = texte;
-            Etiquette(i).replaceChildren(vu);
-        });
+        const vu = document.createElement("span");
+        vu.setAttribute("aria-hidden", "true");
+        vu.textContent = Texte(adresse, longueur);
+        Etiquette(i).replaceChildren(vu);
     },
     cacher_terme(i) {
-        Operer(() => {
-            Etiquette(i).hidden = true;
-        });
+        Etiquette(i).hidden = true;
     },
-    ecrire_case(numero, adresse, longueur, adresseNom, longueurNom) {
-        const texte = Texte(adresse, longueur);
-        const nom = Texte(adresseNom, longueurNom);
-        Operer(() => EcrireCase(Case(numero), texte, nom));
+    ecrire_case(numero, adresse, longueur) {
+        Case(numero).textContent = Texte(adresse, longueur);
     },
     effacer_reponse() {
         lu.reponse = "";
-        Operer(() => {
-            controles.reponse.value = "";
-            DecrireReponse();
-        });
+        controles.reponse.value = "";
     },
     lire_reponse() {
         return VersTampon(lu.reponse);
@@ -123,43 +77,63 @@ const page = {
     },
     decocher(n) {
         lu.coche[n] = false;
-        Operer(() => {
-            Choix(n).checked = false;
-        });
+        Choix(n).checked = false;
     },
     message(adresse, longueur) {
-        const texte = Texte(adresse, longueur);
-        Operer(() => OuvrirMessage(texte));
+        OuvrirMessage(Texte(adresse, longueur));
     },
 
     // The end of an event.
     montrer(adresse, longueur, visible) {
-        const nom = Texte(adresse, longueur);
-        Operer(() => Montrer([nom], visible));
+        Montrer([Texte(adresse, longueur)], visible);
     },
     nommer_terme(i, adresse, longueur) {
+        NommerTerme(i, Texte(adresse, longueur));
+    },
+    // A slot is a term named in words ("moins x au carré"), a screen reader
+    // saying "terme" for its kind where it would say "image"; empty, nothing.
+    nommer_case(numero, adresse, longueur) {
+        const element = Case(numero);
         const nom = Texte(adresse, longueur);
-        Operer(() => NommerTerme(i, nom));
+        if (!nom) {
+            for (const attribut of ["role", "aria-label", "aria-roledescription"])
+                element.removeAttribute(attribut);
+            return;
+        }
+        element.setAttribute("aria-label", nom);
+        element.setAttribute("role", "img");
+        element.setAttribute("aria-roledescription", disposition.roleCase);
+    },
+    arreter(i) {
+        Arreter(i);
+    },
+    // The answer box described by what it holds in words, every sign said
+    // ("parenthèse, 11 x moins 9, parenthèse, au carré"): a screen reader gives
+    // it with the box.
+    decrire(adresse, longueur) {
+        const texte = Texte(adresse, longueur);
+        if (texte)
+            controles.reponse.setAttribute("aria-description", texte);
+        else
+            controles.reponse.removeAttribute("aria-description");
     },
     annoncer(adresse, longueur) {
-        const texte = Texte(adresse, longueur);
-        Operer(() => Annoncer(texte));
+        Annoncer(Texte(adresse, longueur));
     },
     lire(adresse, longueur) {
-        const nom = Texte(adresse, longueur);
-        Operer(() => Annoncer(controles[nom].value));
+        Annoncer(controles[Texte(adresse, longueur)].value);
     },
     // The control in view as it takes the focus; the answer box opens a
     // phone's keyboard.
     focaliser(adresse, longueur) {
-        const nom = Texte(adresse, longueur);
-        Operer(() => {
-            const element = Focalisable(nom);
-            element.focus();
-            element.scrollIntoView({ block: "nearest", inline: "nearest" });
-        });
+        const element = Focalisable(Texte(adresse, longueur));
+        element.focus();
+        element.scrollIntoView({ block: "nearest", inline: "nearest" });
+    },
+    fermer_boite() {
+        boite.close();
     },
     fermer() {
-        Operer(Quitter);
+        Quitter();
     },
 };

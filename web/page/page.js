@@ -1,18 +1,18 @@
-// The events: the browser's clicks and keys forwarded to the module, one event
-// at a time, each to its end.
+// The events: the browser's clicks, keys and typing forwarded to the module,
+// one event at a time, each drawn as the module returns its end.
 
 // The controls, which the page carries as markup written from the layout data
-// (web/page/controles.mjs): found by their names; the two choices of the
-// question, ticking one unticks the other.
+// (web/page/controles.mjs), found by their names.
 function Construire() {
     for (const c of [...disposition.controles, disposition.exposant])
         controles[c.nom] = document.getElementById(c.nom);
-    for (const [n, autre] of [[2, 3], [3, 2]])
-        Choix(n).addEventListener("change", () => { Choix(autre).checked = false; });
 }
 
-// The layout name of the control that has the focus, "" for none.
+// The layout name of the control that has the focus, "" for none; the box's
+// name while it is open.
 function NomDuFocus() {
+    if (boite.open)
+        return disposition.nomBoite;
     for (let element = document.activeElement; element; element = element.parentElement) {
         if (element.id && controles[element.id] === element)
             return element.id;
@@ -20,44 +20,58 @@ function NomDuFocus() {
     return "";
 }
 
-// Where the focus stands, as the key rule knows it (disposition::Focus): 0
-// elsewhere, 1 a button, 2 a text box, 3 a term label; and that label.
-function FocusDe(element) {
-    if (element instanceof HTMLTextAreaElement || (element instanceof HTMLInputElement && element.type === "text"))
-        return [2, 0];
-    if (element instanceof HTMLButtonElement)
-        return [1, 0];
-    const i = NumeroEtiquette(element);
-    return i > 0 ? [3, i] : [0, 0];
-}
-
-// What a key press does, as the module's key rule says (display/Touches.h):
-// whether the key is taken, the term label to click and the one to focus.
-function EffetTouche(evenement) {
-    const place = evenement.code ?? "";
-    const nom = evenement.key ?? "";
-    const code = nom.length === 1 ? nom.charCodeAt(0) : 0;
-    VersTampon(place + nom);
-    const drapeaux = (evenement.ctrlKey ? 1 : 0) | (evenement.altKey ? 2 : 0) |
-        (evenement.metaKey ? 4 : 0) | (evenement.repeat ? 8 : 0);
-    const [focus, terme] = FocusDe(document.activeElement);
-    const effet = exports.effetTouche(encodeur.encode(place).length, encodeur.encode(nom).length,
-        code < 256 ? code : 0, drapeaux, focus, terme);
-    return { prise: (effet & 1) !== 0, choisir: (effet >> 8) & 0xff, focaliser: (effet >> 16) & 0xff };
-}
-
-// One event of the window: what the pupil has ticked and typed is read, then
-// the module's handler runs to its end, told which control has the focus.
+// A click on a control: what the pupil has ticked and typed is read, then the
+// module plays it to its end, told which control has the focus.
 let joue = false; // a gesture has been played: how to play by keys is no longer said
-function Evenement(gestionnaire) {
-    if (fini || messageOuvert || boite.open)
+function Cliquer(nom) {
+    if (fini || boite.open)
         return;
     lu.coche[2] = Choix(2).checked;
     lu.coche[3] = Choix(3).checked;
     lu.reponse = controles.reponse.value;
     annonce.textContent = "";
     joue = true;
-    gestionnaire(VersTampon(NomDuFocus()));
+    const n = VersTampon(nom);
+    exports.cliquer(n, VersTampon(nom + NomDuFocus()) - n);
+}
+
+// A key press, to the module's key rule, which plays what the key does (a
+// term picked, a button pressed, the focus moved among the terms, the box
+// closed); the page cancels the keys it takes.
+function Presser(evenement) {
+    if (fini)
+        return;
+    const place = evenement.code ?? "";
+    const nom = evenement.key ?? "";
+    const focus = NomDuFocus();
+    const code = nom.length === 1 ? nom.charCodeAt(0) : 0;
+    const drapeaux = (evenement.ctrlKey ? 1 : 0) | (evenement.altKey ? 2 : 0) |
+        (evenement.metaKey ? 4 : 0) | (evenement.repeat ? 8 : 0);
+    if (!boite.open) {
+        lu.coche[2] = Choix(2).checked;
+        lu.coche[3] = Choix(3).checked;
+        lu.reponse = controles.reponse.value;
+    }
+    // A key that may play clears what the last event said, as a click does,
+    // so that the same words said again are heard again.
+    const genre = disposition.controles.find((c) => c.nom === focus)?.genre;
+    const ecrit = genre === "Edit" || genre === "Memo";
+    if (!boite.open && !ecrit)
+        annonce.textContent = "";
+    const longueur = (texte) => encodeur.encode(texte).length;
+    VersTampon(place + nom + focus);
+    if (exports.presser(longueur(place), longueur(nom), longueur(focus), code < 256 ? code : 0, drapeaux))
+        evenement.preventDefault();
+    if (annonce.textContent || boite.open)
+        joue = true;
+}
+
+// The answer box described in words once the pupil pauses in typing.
+let lecture = 0;
+const pauseLecture = 700; // ms
+function Saisir() {
+    clearTimeout(lecture);
+    exports.saisir(VersTampon(controles.reponse.value));
 }
 
 // The key of "²": types it at the caret of the answer box, in place of the
@@ -74,17 +88,16 @@ function TaperExposant() {
 }
 
 function Brancher() {
+    // The controls whose click the game hears; a choice as it is ticked.
     for (const c of disposition.controles) {
-        if (c.clic && c.clic !== "n0Click")
-            controles[c.nom].addEventListener("click", () => Evenement((focus) => exports[c.clic](focus)));
+        if (c.clic)
+            controles[c.nom].addEventListener("click", () => Cliquer(c.nom));
+        else if (c.genre === "RadioButton")
+            controles[c.nom].addEventListener("change", () => Cliquer(c.nom));
     }
-    for (let i = 1; i <= 10; ++i)
-        Etiquette(i).addEventListener("click", () => Evenement((focus) => exports.n0Click(i, focus)));
-    // The group's stop in the tab order follows the focus among its options.
-    document.addEventListener("focusin", Arret);
     controles.reponse.addEventListener("input", () => {
         clearTimeout(lecture);
-        lecture = setTimeout(DecrireReponse, pauseLecture);
+        lecture = setTimeout(Saisir, pauseLecture);
     });
 
     // The key of "²" never takes the focus from the answer box, so that a
@@ -93,19 +106,8 @@ function Brancher() {
         controles.exposant.addEventListener(type, (evenement) => evenement.preventDefault());
     controles.exposant.addEventListener("click", TaperExposant);
 
-    // Every key goes to the module's key rule; the page cancels what it takes
-    // and clicks or focuses the term label it names.
-    document.addEventListener("keydown", (evenement) => {
-        if (fini || boite.open)
-            return;
-        const effet = EffetTouche(evenement);
-        if (effet.prise)
-            evenement.preventDefault();
-        if (effet.choisir)
-            Etiquette(effet.choisir).click();
-        if (effet.focaliser)
-            Etiquette(effet.focaliser).focus();
-    });
+    // Every key, the box's included, before any element acts on it.
+    document.addEventListener("keydown", Presser, { capture: true });
     BrancherBoite();
 }
 
@@ -122,18 +124,23 @@ function Preparer(module) {
     const muette = Object.fromEntries(Object.keys(page).map((nom) => [nom, () => 0]));
     let deux = false;
     muette.coche = (n) => n === 2 && deux;
-    muette.ecrire_terme = (i, adresse, longueur) =>
-        termes.push(decodeur.decode(new Uint8Array(blanc.memory.buffer, adresse, longueur)));
+    muette.ecrire_terme = (i, adresse, longueur) => termes.push(Texte(adresse, longueur, blanc));
     const blanc = Instancier(module, muette);
-    blanc.demarClick(0);
-    blanc.n0Click(1, 0);
+    const ecrire = (texte) => {
+        const utf8 = encodeur.encode(texte);
+        new Uint8Array(blanc.memory.buffer, blanc.tampon(utf8.length), utf8.length).set(utf8);
+        return utf8.length;
+    };
+    const cliquer = (nom) => blanc.cliquer(ecrire(nom), 0);
+    cliquer("demar");
+    cliquer("n0");
     deux = true;
-    blanc.n0Click(1, 0);
-    blanc.n0Click(2, 0);
-    blanc.validClick(0);
-    blanc.effetTouche(0, 0, 0, 0, 0, 0);
-    blanc.arretDuGroupe(1);
-    blanc.reponseParlee(0);
+    cliquer("n0");
+    cliquer("n1");
+    cliquer("valid");
+    ecrire("Digit11");
+    blanc.presser(6, 1, 0, 49, 0);
+    blanc.saisir(ecrire("(x"));
 
     const essai = document.createElement("span");
     essai.className = "invisible";

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { delai, Manque, OngletDuFichier, Ouvrir } from "./navigateur.mjs";
-import { Cases, DemarrerExemple, Fermer, messages } from "./outils.mjs";
+import { Cases, DemarrerExemple, Fermer, MessageOuvert, messages } from "./outils.mjs";
 
 const onglet = OngletDuFichier({ preparer: DemarrerExemple });
 // Every test reads the accessibility tree.
@@ -89,4 +89,47 @@ test("a filled slot is a term named in words", arbre, async () => {
     assert.deepEqual(await Cases(onglet), ["-x²", "-30x", ""]);
     assert.deepEqual(await Noeud("#s1", true), { role: "image", name: "moins x au carré", keyshortcuts: undefined });
     assert.deepEqual(await Noeud("#s2", true), { role: "image", name: "moins 30 x", keyshortcuts: undefined });
+});
+
+// Read from the attributes the page writes, so in every engine.
+test("on a braille display, a box's OK shows the box's text, then \"OK\"", { timeout: delai }, async () => {
+    await DemarrerExemple(onglet);
+    const Braille = () => onglet.$eval("#message-ok", (ok) => ok.getAttribute("aria-braillelabel"));
+    await onglet.click("#n0"); // nothing ticked
+    await MessageOuvert(onglet);
+    assert.equal(await Braille(), `${messages.indiquez} OK`);
+    await Fermer(onglet, messages.indiquez);
+    await onglet.click("#RB1");
+    await onglet.click("#n0"); // 9x²
+    await onglet.click("#n1"); // 4: the signs are refused
+    await MessageOuvert(onglet);
+    assert.equal(await Braille(), `${messages.signes} OK`);
+    await Fermer(onglet, messages.signes);
+});
+
+// The names of the terms change with the end of an event, which waits behind
+// its box: while the box is open, assistive technologies still get the names
+// from before the event.
+test("the terms' names change once a box that an event opened is closed", { timeout: delai }, async () => {
+    const Noms = () => onglet.$$eval("#n0, #n1, #n2, #n3, #n4, #n5, #n6, #n7, #n8, #n9",
+        (l) => l.map((e) => e.getAttribute("aria-label")));
+    await DemarrerExemple(onglet);
+    await onglet.click("#RB1");
+    await onglet.click("#n0"); // 9x²
+    const avant = await Noms();
+    assert.deepEqual(avant, [
+        null, "4, touche 2, 1 sur 9", "12 x, touche 3, 2 sur 9", "25 x au carré, touche 4, 3 sur 9",
+        "moins 1, touche 5, 4 sur 9", "10 x, touche 6, 5 sur 9", "moins 30 x, touche 7, 6 sur 9",
+        "moins x au carré, touche 8, 7 sur 9", "moins 20 x, touche 9, 8 sur 9", "4 x au carré, touche 0, 9 sur 9",
+    ]);
+    await onglet.click("#n1"); // 4: the signs are refused
+    await MessageOuvert(onglet);
+    assert.deepEqual(await Noms(), avant);
+    await Fermer(onglet, messages.signes);
+    assert.deepEqual(await Noms(), [
+        "9 x au carré, touche 1, 1 sur 10", "4, touche 2, 2 sur 10", "12 x, touche 3, 3 sur 10",
+        "25 x au carré, touche 4, 4 sur 10", "moins 1, touche 5, 5 sur 10", "10 x, touche 6, 6 sur 10",
+        "moins 30 x, touche 7, 7 sur 10", "moins x au carré, touche 8, 8 sur 10",
+        "moins 20 x, touche 9, 9 sur 10", "4 x au carré, touche 0, 10 sur 10",
+    ]);
 });

@@ -1,5 +1,6 @@
-// The page's controls at the places and sizes of the layout table, and every
-// one of them within reach on a small screen.
+// The page's controls at the places and sizes and in the colours of the layout
+// table, every one of them within reach on a small screen; and the line that
+// describes the page in a search engine's results.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { delai, NavigateurDuFichier, Ouvrir } from "./navigateur.mjs";
@@ -54,4 +55,54 @@ test("every control can be scrolled into view on a small screen", { timeout: del
         return manques;
     });
     assert.deepEqual(horsDeVue, []);
+});
+
+// Each control's background, by both arrangements, beside the one its colour in
+// the layout table names: the window's (the page's own), the edit boxes' or the
+// button faces' of the palette; or, for one the platform draws, the browser's
+// own, which the same element with no class or style of the page has.
+test("every control has the colour of the layout table", { timeout: delai }, async () => {
+    const onglet = await Ouvrir(navigateur);
+    for (const [largeur, hauteur] of [[1024, 768], [390, 844]]) {
+        await onglet.setViewport({ width: largeur, height: hauteur });
+        const fonds = await onglet.evaluate(() => {
+            const Fond = (element) => getComputedStyle(element).backgroundColor;
+            const Essai = (element) => {
+                document.body.append(element);
+                const fond = Fond(element);
+                element.remove();
+                return fond;
+            };
+            const Palette = (variable) =>
+                Essai(Object.assign(document.createElement("div"), { style: `background: var(${variable})` }));
+            const palette = {
+                DeLaFenetre: Fond(document.documentElement),
+                Fond: Palette("--fond"),
+                FaceBouton: Palette("--face-bouton"),
+            };
+            const { controles, exposant } = JSON.parse(document.getElementById("disposition").textContent);
+            return [...controles, exposant].map((c) => {
+                const element = document.getElementById(c.nom);
+                let attendu = palette[c.couleur];
+                if (c.couleur === "Systeme") {
+                    const nu = element.cloneNode(false);
+                    ["id", "class", "style"].forEach((a) => nu.removeAttribute(a));
+                    attendu = Essai(nu);
+                }
+                return { nom: c.nom, couleur: c.couleur, page: Fond(element), attendu };
+            });
+        });
+        assert.equal(fonds.length, 26);
+        for (const { nom, couleur, page, attendu } of fonds)
+            assert.equal(page, attendu, `${nom} (${couleur}) at ${largeur} × ${hauteur}`);
+    }
+    await onglet.close();
+});
+
+test("the page has a description for search engines", { timeout: delai }, async () => {
+    const onglet = await Ouvrir(navigateur);
+    const descriptions = await onglet.$$eval("head meta[name=description]", (l) => l.map((m) => m.content.trim()));
+    assert.equal(descriptions.length, 1);
+    assert.notEqual(descriptions[0], "");
+    await onglet.close();
 });

@@ -34,8 +34,19 @@ const nomsExemple = [
     "9 x au carré", "4", "12 x", "25 x au carré", "moins 1",
     "10 x", "moins 30 x", "moins x au carré", "moins 20 x", "4 x au carré",
 ];
-const Options = (indices) => indices.map((k, rang) =>
-    `${nomsExemple[k]}, touche ${(k + 1) % 10}, ${rang + 1} sur ${indices.length}`);
+// The options as they are named with the ten terms on show, then with 9x²
+// taken.
+const dix = [
+    "9 x au carré, touche 1, 1 sur 10", "4, touche 2, 2 sur 10", "12 x, touche 3, 3 sur 10",
+    "25 x au carré, touche 4, 4 sur 10", "moins 1, touche 5, 5 sur 10", "10 x, touche 6, 6 sur 10",
+    "moins 30 x, touche 7, 7 sur 10", "moins x au carré, touche 8, 8 sur 10",
+    "moins 20 x, touche 9, 9 sur 10", "4 x au carré, touche 0, 10 sur 10",
+];
+const neuf = [
+    "4, touche 2, 1 sur 9", "12 x, touche 3, 2 sur 9", "25 x au carré, touche 4, 3 sur 9",
+    "moins 1, touche 5, 4 sur 9", "10 x, touche 6, 5 sur 9", "moins 30 x, touche 7, 6 sur 9",
+    "moins x au carré, touche 8, 7 sur 9", "moins 20 x, touche 9, 8 sur 9", "4 x au carré, touche 0, 9 sur 9",
+];
 
 test("a round by keys, as a screen reader receives it", { timeout: delai, skip: Manque("arbre") }, async (t) => {
     await t.test("at load: nothing off show in the tree, the title its one heading; how to play by keys in the live region", async () => {
@@ -56,7 +67,7 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         await DemarrerExemple(onglet);
         const { nomListeTermes } = await onglet.$eval("script#disposition", (s) => JSON.parse(s.textContent));
         assert.deepEqual(await Noms("listbox"), [nomListeTermes]);
-        assert.deepEqual(await Noms("option"), Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9]));
+        assert.deepEqual(await Noms("option"), dix);
         const annonce = await Annonce();
         assert.match(annonce, /^Nouvelle liste\./);
         // Each term once, in reading order, with its key.
@@ -70,9 +81,9 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         assert.deepEqual(await Focus(), { role: "button", name: "Démarrer" });
         await onglet.focus("#RB2-choix");
         await onglet.keyboard.press("Tab");
-        assert.deepEqual(await Focus(), { role: "option", name: Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9])[0] });
+        assert.deepEqual(await Focus(), { role: "option", name: dix[0] });
         await onglet.keyboard.press("End");
-        assert.deepEqual(await Focus(), { role: "option", name: Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9])[9] });
+        assert.deepEqual(await Focus(), { role: "option", name: dix[9] });
         await onglet.keyboard.press("Home");
     });
 
@@ -81,8 +92,8 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         await onglet.focus("#n0");
         await onglet.keyboard.press(" ");
         assert.equal(await Annonce(), "9 x au carré pris, 1 sur 3");
-        assert.deepEqual(await Noms("option"), Options([1, 2, 3, 4, 5, 6, 7, 8, 9]));
-        assert.deepEqual(await Focus(), { role: "option", name: Options([1, 2, 3, 4, 5, 6, 7, 8, 9])[0] });
+        assert.deepEqual(await Noms("option"), neuf);
+        assert.deepEqual(await Focus(), { role: "option", name: neuf[0] });
         // The slot says its term in words.
         const caseRemplie = (await Arbre()).find((n) => n.role === "image" && n.name === "9 x au carré");
         assert.equal(caseRemplie?.roledescription, "terme");
@@ -102,9 +113,9 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         assert.equal(await Annonce(), "");
         await Fermer(onglet, messages.signes, "Enter");
         assert.match(await Annonce(), /^Termes remis dans la liste\..*9 x au carré.*moins 1.*moins 30 x/);
-        assert.deepEqual(await Noms("option"), Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9]));
+        assert.deepEqual(await Noms("option"), dix);
         // The focus on the term that had it, back on show.
-        assert.deepEqual(await Focus(), { role: "option", name: Options([0, 1, 2, 3, 4, 5, 6, 7, 8, 9])[1] });
+        assert.deepEqual(await Focus(), { role: "option", name: dix[1] });
     });
 
     await t.test("an acceptance: the group in words; the answer read with its signs", async () => {
@@ -113,7 +124,7 @@ test("a round by keys, as a screen reader receives it", { timeout: delai, skip: 
         await onglet.keyboard.press(" ");
         await onglet.keyboard.press("ArrowRight");
         await onglet.keyboard.press(" ");
-        assert.deepEqual(await Focus(), { role: "option", name: Options([1, 3, 4, 5, 6, 7, 8, 9])[1] });
+        assert.deepEqual(await Focus(), { role: "option", name: "25 x au carré, touche 4, 2 sur 8" });
         await onglet.keyboard.press("2");
         assert.match(await Annonce(), /9 x au carré, 12 x et 4/);
         assert.deepEqual(await Noms("listbox"), []);

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { delai, Manque, NavigateurDuFichier, Ouvrir, ToucheAzerty } from "./navigateur.mjs";
-import { AccepterExemple, Cases, DemarrerExemple, Fermer, messages } from "./outils.mjs";
+import { AccepterExemple, Cases, DemarrerExemple, Fermer, Imposer, messages } from "./outils.mjs";
 
 const navigateur = NavigateurDuFichier();
 
@@ -119,5 +119,23 @@ test("a focus moved out of an open box, as a screen reader's browse mode moves i
     await onglet.evaluate(() => document.getElementById("demar").focus());
     assert.equal(await focus(onglet), "message-ok");
     await Fermer(onglet, messages.indiquez, "Escape");
+    await onglet.close();
+});
+
+// Safari and Firefox on macOS give a clicked button no focus: "Démarrer" is
+// clicked while the answer box keeps it, the box goes off show with its group,
+// and the focus falls back on the choice "2" (none is ticked on a new list),
+// on its radio, which takes the focus where its label does not.
+test("\"Démarrer\" clicked without the focus, the answer box having it: the focus on the radio of \"2\"",
+    { timeout: delai }, async () => {
+    const onglet = await Ouvrir(navigateur);
+    await AccepterExemple(onglet);
+    assert.equal(await focus(onglet), "reponse");
+    await Imposer(onglet);
+    await onglet.evaluate(() => document.getElementById("demar").click());
+    assert.deepEqual(await onglet.evaluate(() => {
+        const actif = document.activeElement;
+        return [actif.tagName, actif.type, document.getElementById("RB1").contains(actif)];
+    }), ["INPUT", "radio", true]);
     await onglet.close();
 });

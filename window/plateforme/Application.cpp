@@ -1,11 +1,13 @@
 #include "Application.h"
 
+#include "Accessible.h"
 #include "Affichage.h"
-#include "Controles.h"
+#include "BoutonRadio.h"
+#include "ChampTexte.h"
+#include "Etiquette.h"
 #include "Forme.h"
 #include "Message.h"
-
-#include "display/Titre.h"
+#include "Notification.h"
 
 #include <QAccessible>
 
@@ -15,33 +17,32 @@ namespace {
 
 Application* unique = nullptr;
 
+// What assistive technologies see of each control of the layer that Qt would
+// show otherwise.
+const QAccessible::InterfaceFactory fabriques[] = {
+    &Fabrique<Etiquette, EtiquetteAccessible>,
+    &Fabrique<ChampTexte, ChampTexteAccessible>,
+    &Fabrique<BoutonRadio, BoutonRadioAccessible>,
+    &Fabrique<GroupeChoix, GroupeChoixAccessible>,
+    &Fabrique<BoiteMessage, BoiteMessageAccessible>,
+    &Fabrique<Notification, NotificationAccessible>,
+};
+
 } // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(VeillerAffichage(argc, argv), argv) {
     FinVeilleAffichage();
     unique = this;
-    const QString fichier = applicationFilePath();
-    titre_ = TitreDepuisFichier(fichier.isEmpty() && argc > 0 ? QString::fromLocal8Bit(argv[0])
-                                                              : fichier);
-
-    QAccessible::installFactory(&BoutonRadioAccessible::Fabrique);
-    QAccessible::installFactory(&GroupeChoixAccessible::Fabrique);
-    QAccessible::installFactory(&BoiteMessageAccessible);
-    QAccessible::installFactory(&ChampTexteAccessible::Fabrique);
+    for (const QAccessible::InterfaceFactory fabrique : fabriques)
+        QAccessible::installFactory(fabrique);
 }
 
 Application::~Application() {
     formes_.clear();
-    QAccessible::removeFactory(&ChampTexteAccessible::Fabrique);
-    QAccessible::removeFactory(&BoiteMessageAccessible);
-    QAccessible::removeFactory(&GroupeChoixAccessible::Fabrique);
-    QAccessible::removeFactory(&BoutonRadioAccessible::Fabrique);
+    for (const QAccessible::InterfaceFactory fabrique : fabriques)
+        QAccessible::removeFactory(fabrique);
     unique = nullptr;
-}
-
-QString Application::TitreDepuisFichier(const QString& chemin) {
-    return QString::fromStdString(jeu::disposition::TitreDepuisFichier(chemin.toStdString()));
 }
 
 int Application::Run() {

@@ -10,22 +10,18 @@ namespace plateforme {
 
 class Forme;
 
-// The application object: sets up what every window of the program shares (the
-// choices and the message boxes as assistive technologies see them), owns the
-// forms and runs the event loop. Where there is no screen to show a window on,
-// it ends the process with a clear message and status 1.
+// The application object: sets up what every window of the program shares (what
+// assistive technologies see of the layer's controls, installed here alone),
+// owns the forms and runs the event loop. Where there is no screen to show a
+// window on, it ends the process with a clear message and status 1.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     ~Application() override;
 
-    // The title of every message box. It comes from the program file's name and
-    // is never set otherwise.
+    // The title of every message box, which the program sets; none until then.
     QString Titre() const { return titre_; }
-
-    // The title of the message boxes from the program file's path, by the rule
-    // that the web page follows too.
-    static QString TitreDepuisFichier(const QString& chemin);
+    void DefinirTitre(const QString& titre) { titre_ = titre; }
 
     // Creates a form; the first one created is the main form. The application
     // owns it and destroys it with itself.

@@ -4,7 +4,6 @@
 #include "Forme.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,20 +64,17 @@ void BoiteMessage::showEvent(QShowEvent* evenement) {
     QAccessible::updateAccessibility(&alerte);
 }
 
-QAccessibleInterface* BoiteMessageAccessible(const QString& classe, QObject* objet) {
-    if (classe != QLatin1String(BoiteMessage::staticMetaObject.className()))
-        return nullptr;
-    auto* boite = qobject_cast<BoiteMessage*>(objet);
-    return boite != nullptr ? new QAccessibleWidget(boite, QAccessible::AlertMessage) : nullptr;
-}
-
-void ShowMessage(const QString& texte) {
+void ShowMessage(const QString& texte, QObject* filtre) {
     // The box stands over the window the pupil works in, even when no window of
     // the program is active (a press from an assistive technology).
     QPointer<QWidget> fenetre = QApplication::activeWindow();
     if (fenetre.isNull() && application() != nullptr)
         fenetre = application()->FormePrincipale();
     BoiteMessage boite(texte, fenetre);
+    if (filtre != nullptr) {
+        boite.installEventFilter(filtre);
+        boite.Ok()->installEventFilter(filtre);
+    }
     boite.exec();
     // The window that was active takes the keyboard back, whatever the window
     // manager does.

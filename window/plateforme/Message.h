@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Accessible.h"
+
 #include <QDialog>
 #include <QString>
 
-class QAccessibleInterface;
 class QLabel;
 class QPushButton;
 
@@ -33,9 +34,11 @@ private:
 // that a screen reader says as it opens, its title, then its text with "OK",
 // which the text labels, as the focus lands there: each once. A braille display
 // shows the text beside "OK" while the box is open.
-QAccessibleInterface* BoiteMessageAccessible(const QString& classe, QObject* objet);
+using BoiteMessageAccessible = WidgetDeRole<QAccessible::AlertMessage>;
 
-// Shows the text in a modal message box; returns once it is closed.
-void ShowMessage(const QString& texte);
+// Shows the text in a modal message box; returns once it is closed. A filter,
+// if given, sees the events of the box and of its button before they do, the
+// keys pressed there among them.
+void ShowMessage(const QString& texte, QObject* filtre = nullptr);
 
 } // namespace plateforme
