@@ -5,7 +5,8 @@
 #include <span>
 
 // What the clicks that reach no game logic do: "Explication", "Fermer" and
-// "Quitter" act on the face's own controls alone. Both faces read it here.
+// "Quitter" act on the face's own controls alone. The end of such an event
+// (display/Suivi.h) carries what it shows, hides and has read.
 namespace jeu::disposition {
 
 struct Action {
