@@ -1,8 +1,11 @@
-// Reads its input as a sequence of pupil actions and plays it against the game
-// logic with the window of the tests, checking after every action that the
-// game and the window agree, that every message is one of the game's texts,
-// and that an acceptance is of the terms in the slots, with answers that expand
-// to their sum.
+// Reads its input as a sequence of pupil actions and plays it through the
+// faces' way into the game, with the window of the tests, whose message box
+// blocks as the program's or stays open as the page's; checks after every
+// action that the game and the window agree once no box holds the window, that
+// every message is one of the game's texts, and that an acceptance is of the
+// terms in the slots, with answers that expand to their sum.
+#include "display/Disposition.h"
+#include "display/Partie.h"
 #include "game/Etat.h"
 #include "game/Jeu.h"
 #include "tests/game/FenetreFactice.h"
@@ -50,8 +53,27 @@ void Echec(const char* quoi, const std::string& detail) {
     std::abort();
 }
 
-enum class Action { Demarrer, Coche2, Coche3, Decoche, Clic, Taper, Valider, Explication, Fermer };
-constexpr int nombreActions = 9;
+enum class Action {
+    Demarrer,
+    Coche2,
+    Coche3,
+    Decoche,
+    Clic,
+    Taper,
+    Valider,
+    Explication,
+    Fermer,
+    Touche,
+    FermerBoite
+};
+constexpr int nombreActions = 11;
+
+// The keys and the places of the focus a key press may come with.
+constexpr const char* noms[] = {"",     "Enter", " ",      "ArrowRight", "ArrowLeft",
+                                "Home", "End",   "Escape", "Tab"};
+constexpr const char* places[] = {"", "Digit1", "Digit0", "Numpad5", "KeyA", "Unidentified"};
+constexpr const char* focus[] = {"",    "demar", "aide", "quit", "valid", "reponse", "Memo",
+                                 "RB1", "RB2",   "n0",   "n4",   "n9",    "ferm",    "message"};
 
 } // namespace
 
@@ -61,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     FuzzedDataProvider donnees(octets, taille);
     HasardEntree hasard(donnees);
     essai::FenetreFactice fenetre;
+    disposition::Partie partie(fenetre, donnees.ConsumeBool(), hasard);
+    bool attente = false; // a box holds the window
 
     while (donnees.remaining_bytes() > 0) {
         const auto action =
@@ -68,18 +92,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         const std::uint8_t etapeAvant = etape;
         const std::size_t messagesAvant = fenetre.messages.size();
         ++totaux.actions;
+        const char* surFocus =
+            focus[donnees.ConsumeIntegralInRange<std::size_t>(0, std::size(focus) - 1)];
+        disposition::FinEvenement fin;
+        fin.attente = attente;
         switch (action) {
         case Action::Demarrer:
-            NouvelleListe(fenetre, hasard);
+            fin = partie.Cliquer("demar", surFocus);
             ++totaux.listes;
             break;
         case Action::Coche2: // the choices can be ticked only while on show
-            if (fenetre.questionVisible)
-                fenetre.Cocher2();
+            if (fenetre.questionVisible) {
+                fenetre.coche2 = true;
+                fin = partie.Cliquer("RB1", surFocus);
+            }
             break;
         case Action::Coche3:
-            if (fenetre.questionVisible)
-                fenetre.Cocher3();
+            if (fenetre.questionVisible) {
+                fenetre.coche3 = true;
+                fin = partie.Cliquer("RB2", surFocus);
+            }
             break;
         case Action::Decoche:
             fenetre.coche2 = fenetre.coche3 = false;
@@ -87,27 +119,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         case Action::Clic: {
             const auto i = donnees.ConsumeIntegralInRange<std::uint8_t>(1, 10);
             if (fenetre.Visible(i))
-                ChoisirTerme(fenetre, i);
+                fin = partie.Cliquer(disposition::NomEtiquette(i), surFocus);
             break;
         }
         case Action::Taper:
             fenetre.Taper(donnees.ConsumeRandomLengthString(64));
+            fin = partie.Saisir(fenetre.reponse);
             break;
         case Action::Valider:
-            if (fenetre.reponseVisible) {
+            if (fenetre.reponseVisible && !attente) {
                 ++totaux.validations;
                 const bool juste = fenetre.reponse == forme1 || fenetre.reponse == forme2;
-                jeu::Valider(fenetre);
+                fin = partie.Cliquer("valid", surFocus);
                 if (fenetre.messages.back() != (juste ? messages::bravo : messages::modifiez))
                     Echec("wrong answer check for", fenetre.reponse);
             }
             break;
         case Action::Explication:
+            fin = partie.Cliquer("aide", surFocus);
+            break;
         case Action::Fermer:
-            // The explanation belongs to the window alone: nothing reaches the
-            // game, and the checks below find it as it was.
+            fin = partie.Cliquer("ferm", surFocus);
+            break;
+        case Action::Touche: {
+            disposition::Touche touche;
+            touche.nom = noms[donnees.ConsumeIntegralInRange<std::size_t>(0, std::size(noms) - 1)];
+            touche.place =
+                places[donnees.ConsumeIntegralInRange<std::size_t>(0, std::size(places) - 1)];
+            touche.caractere = donnees.ConsumeIntegral<char>();
+            touche.repetee = donnees.ConsumeBool();
+            // A term's key clicks only a label on show, which the game knows.
+            fin = partie.Presser(touche, surFocus);
+            if (fin.fermerBoite)
+                fin = partie.FermerBoite();
             break;
         }
+        case Action::FermerBoite:
+            fin = partie.FermerBoite();
+            break;
+        }
+        attente = fin.attente;
 
         for (std::size_t m = messagesAvant; m < fenetre.messages.size(); ++m) {
             if (!essai::EstTexteDuJeu(fenetre.messages[m]))
@@ -117,6 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
                 fenetre.messages[m] == messages::coefficients)
                 ++totaux.refus;
         }
+        if (attente)
+            continue;
         if (const std::string ecart = essai::EcartsEtat(fenetre); !ecart.empty())
             Echec("window and game disagree", ecart);
         if (action == Action::Clic && etapeAvant != 0 && etape == 0) {

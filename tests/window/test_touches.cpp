@@ -37,6 +37,7 @@ private slots:
     void touchesParLeurPlaceDansUnTexte();
     void entreeTenue_data();
     void entreeTenue();
+    void toucheTenueDansLaBoite();
 
 private:
     // With "2" ticked, from "2" and then from "Quitter" having the focus, the key
@@ -313,6 +314,26 @@ void TestTouches::entreeTenue() {
         QVERIFY(Memo()->isVisible());
     else
         QCOMPARE(hasard_->Tirees() - tirees, jeu::essai::TiragesExemple().size());
+}
+
+// A held Enter that opened a box neither closes it by its repeats nor leaves
+// it by Tab; the box is closed by what the pupil does next.
+void TestTouches::toucheTenueDansLaBoite() {
+    Cliquer("demar");
+    Bouton("demar")->setFocus();
+    bool ouverte = false;
+    boites_->AuProchain([&](plateforme::BoiteMessage* boite) {
+        QWidget* ok = boite->focusWidget();
+        for (const int touche : {int(Qt::Key_Return), int(Qt::Key_Tab)}) {
+            QKeyEvent repetition(QEvent::KeyPress, touche, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(ok, &repetition);
+        }
+        ouverte = boite->isVisible() && boite->focusWidget() == ok;
+    });
+    // A term's key with no choice ticked.
+    QCOMPARE(boites_->Pendant([&] { QTest::keyClick(fenetre_->focusWidget(), Qt::Key_5); }).size(),
+             1);
+    QVERIFY(ouverte);
 }
 
 FENETRE_TEST_MAIN(TestTouches)
