@@ -20,6 +20,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Shows a message box with texte, the keys first to filtre if any, and runs
+// regard on it once, as soon as it is open; regard closes it.
+template <class Regard>
+void Regarder(const QString& texte, Regard regard, QObject* filtre = nullptr) {
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        auto* boite = qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
+        if (boite == nullptr)
+            return;
+        veille.stop();
+        regard(boite);
+    });
+    veille.start();
+    plateforme::ShowMessage(texte, filtre);
+}
+
 // The objects told of as coming on show ("+name") or going ("-name"), in order.
 class Apparitions : public Ecouteur {
 public:
@@ -107,12 +124,7 @@ void TestPlateforme::boiteMessage() {
 
     bool vue = false;
     QPointer<plateforme::BoiteMessage> ouverte;
-    QTimer veille;
-    veille.setInterval(5);
-    connect(&veille, &QTimer::timeout, this, [&] {
-        auto* boite = qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
-        if (boite == nullptr || vue)
-            return;
+    Regarder(u"Vous avez déjà sélectionné deux termes."_s, [&](plateforme::BoiteMessage* boite) {
         vue = true;
         ouverte = boite;
         QPushButton* ok = boite->Ok();
@@ -146,8 +158,6 @@ void TestPlateforme::boiteMessage() {
         CliquerA(&fenetre, bouton->geometry().center());
         QCOMPARE(clics, 0);
     });
-    veille.start();
-    plateforme::ShowMessage(u"Vous avez déjà sélectionné deux termes."_s);
     QVERIFY(vue);
     QVERIFY(ouverte.isNull() || !ouverte->isVisible());
 }
@@ -155,20 +165,12 @@ void TestPlateforme::boiteMessage() {
 void TestPlateforme::boiteMessageLongueRetourALaLigne() {
     int largeurLibelle = -1;
     int demiEcran = 0;
-    QTimer veille;
-    veille.setInterval(5);
-    connect(&veille, &QTimer::timeout, this, [&] {
-        auto* boite = qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
-        if (boite == nullptr)
-            return;
-        veille.stop();
-        demiEcran = boite->screen()->geometry().width() / 2;
-        largeurLibelle = boite->Libelle()->width();
-        boite->Ok()->click();
-    });
-    veille.start();
-    plateforme::ShowMessage(
-        u"Les coefficients des termes ne sont pas compatibles. "_s.repeated(20));
+    Regarder(u"Les coefficients des termes ne sont pas compatibles. "_s.repeated(20),
+             [&](plateforme::BoiteMessage* boite) {
+                 demiEcran = boite->screen()->geometry().width() / 2;
+                 largeurLibelle = boite->Libelle()->width();
+                 boite->Ok()->click();
+             });
     QCOMPARE(largeurLibelle, demiEcran);
 }
 
@@ -178,20 +180,15 @@ void TestPlateforme::boiteMessageFiltre() {
     FiltreTouches filtre;
     bool ouverteApresEchap = false;
     QObject* ok = nullptr;
-    QTimer veille;
-    veille.setInterval(5);
-    connect(&veille, &QTimer::timeout, this, [&] {
-        auto* boite = qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
-        if (boite == nullptr)
-            return;
-        veille.stop();
-        ok = boite->Ok();
-        const auto fermer = qScopeGuard([&] { QTest::keyClick(boite->Ok(), Qt::Key_Return); });
-        QTest::keyClick(boite->Ok(), Qt::Key_Escape);
-        ouverteApresEchap = boite->isVisible();
-    });
-    veille.start();
-    plateforme::ShowMessage(u"Bravo !"_s, &filtre);
+    Regarder(
+        u"Bravo !"_s,
+        [&](plateforme::BoiteMessage* boite) {
+            ok = boite->Ok();
+            const auto fermer = qScopeGuard([&] { QTest::keyClick(boite->Ok(), Qt::Key_Return); });
+            QTest::keyClick(boite->Ok(), Qt::Key_Escape);
+            ouverteApresEchap = boite->isVisible();
+        },
+        &filtre);
     QVERIFY(ouverteApresEchap);
     // Return, left to the button, pressed it.
     QCOMPARE(filtre.vues,
@@ -311,20 +308,11 @@ void TestPlateforme::etiquettePressee() {
     };
 
     if (cas == u"box"_s) {
-        QTimer veille;
-        veille.setInterval(5);
-        connect(&veille, &QTimer::timeout, this, [&] {
-            auto* boite =
-                qobject_cast<plateforme::BoiteMessage*>(QApplication::activeModalWidget());
-            if (boite == nullptr)
-                return;
-            veille.stop();
+        Regarder(u"Bravo !"_s, [&](plateforme::BoiteMessage* boite) {
             presser();
             QCoreApplication::processEvents();
             boite->Ok()->click();
         });
-        veille.start();
-        plateforme::ShowMessage(u"Bravo !"_s);
     } else {
         presser();
         QCOMPARE(recus, 0);
