@@ -83,9 +83,9 @@ TEST_F(Partie, NouvelleListeReinitialiseEcritLesTermesPuisPoseLaQuestion) {
 
     NouvelleListe(f, hasard);
 
-    EXPECT_EQ(f.textesTermes, (std::array<std::string, 10>{
-                                  Ansi("9x²"), "4", "12x", Ansi("25x²"), "-1", "10x", "-30x",
-                                  Ansi("-x²"), "-20x", Ansi("4x²")}));
+    EXPECT_EQ(f.textesTermes,
+              (std::array<std::string, 10>{Ansi("9x²"), "4", "12x", Ansi("25x²"), "-1", "10x",
+                                           "-30x", Ansi("-x²"), "-20x", Ansi("4x²")}));
     EXPECT_EQ(TermesVisibles(), 10);
     EXPECT_EQ(f.cases, (std::array<std::string, 3>{}));
     EXPECT_TRUE(f.questionVisible);

@@ -171,10 +171,12 @@ void TestPartie::operationsMontrentLeursGroupes_data() {
                                  << QStringList();
     QTest::newRow("Fermer") << explication << F([](TestPartie& t) { t.Cliquer("ferm"); })
                             << QStringList() << QStringList{u"Memo"_s, u"ferm"_s};
-    QTest::newRow("MontrerTermes(true) after two picks") << F([](TestPartie& t) {
+    const F deuxPris = [](TestPartie& t) {
         t.fenetre_->CacherTerme(8);
         t.fenetre_->CacherTerme(3);
-    }) << F([](TestPartie& t) { t.fenetre_->MontrerTermes(true); })
+    };
+    QTest::newRow("MontrerTermes(true) after two picks")
+        << deuxPris << F([](TestPartie& t) { t.fenetre_->MontrerTermes(true); })
         << QStringList{u"n2"_s, u"n7"_s} << QStringList();
     QTest::newRow("MontrerTermes(false) with one hidden")
         << F([](TestPartie& t) { t.fenetre_->CacherTerme(1); })

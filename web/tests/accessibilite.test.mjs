@@ -97,14 +97,15 @@ test("on a braille display, a box's OK shows the box's text, then \"OK\"", { tim
     const Braille = () => onglet.$eval("#message-ok", (ok) => ok.getAttribute("aria-braillelabel"));
     await onglet.click("#n0"); // nothing ticked
     await MessageOuvert(onglet);
-    assert.equal(await Braille(), `${messages.indiquez} OK`);
+    const indiquez = await Braille();
     await Fermer(onglet, messages.indiquez);
     await onglet.click("#RB1");
     await onglet.click("#n0"); // 9x²
     await onglet.click("#n1"); // 4: the signs are refused
     await MessageOuvert(onglet);
-    assert.equal(await Braille(), `${messages.signes} OK`);
+    const signes = await Braille();
     await Fermer(onglet, messages.signes);
+    assert.deepEqual([indiquez, signes], [`${messages.indiquez} OK`, `${messages.signes} OK`]);
 });
 
 // The names of the terms change with the end of an event, which waits behind
