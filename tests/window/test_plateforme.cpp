@@ -37,6 +37,13 @@ void Regarder(const QString& texte, Regard regard, QObject* filtre = nullptr) {
     plateforme::ShowMessage(texte, filtre);
 }
 
+// A control of the layer on fenetre, named as the objects told of below.
+template <class Controle> Controle* Nomme(QWidget& fenetre, const QString& nom) {
+    auto* controle = new Controle(&fenetre);
+    controle->setObjectName(nom);
+    return controle;
+}
+
 // The objects told of as coming on show ("+name") or going ("-name"), in order.
 class Apparitions : public Ecouteur {
 public:
@@ -330,11 +337,9 @@ void TestPlateforme::etiquettePressee() {
 // caption that changes, nor for another label.
 void TestPlateforme::etiquetteMontreeEtCachee() {
     QWidget fenetre;
-    auto* terme = new plateforme::Etiquette(&fenetre);
-    terme->setObjectName(u"terme"_s);
+    auto* terme = Nomme<plateforme::Etiquette>(fenetre, u"terme"_s);
     terme->SetPressable(true);
-    auto* autre = new plateforme::Etiquette(&fenetre);
-    autre->setObjectName(u"autre"_s);
+    auto* autre = Nomme<plateforme::Etiquette>(fenetre, u"autre"_s);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
 
@@ -356,8 +361,7 @@ void TestPlateforme::etiquetteMontreeEtCachee() {
 // assistive technologies each time it says a text.
 void TestPlateforme::notification() {
     QWidget fenetre;
-    auto* notification = new plateforme::Notification(&fenetre);
-    notification->setObjectName(u"annonce"_s);
+    auto* notification = Nomme<plateforme::Notification>(fenetre, u"annonce"_s);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     Apparitions ecoute;
