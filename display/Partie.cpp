@@ -74,7 +74,9 @@ FinEvenement Partie::Presser(Touche touche, std::string_view focus) {
     const Effet effet = EffetTouche(touche, suivi_.Etat());
     FinEvenement fin;
     if (touche.focus == Focus::Boite) {
-        // The box's own keys: the event behind it goes on once it is closed.
+        // The box's own keys: the event behind it still waits, until the box
+        // has closed.
+        fin = suivi_.EnAttente() ? suivi_.Attente() : FinEvenement{};
         fin.arret = suivi_.Arret();
     } else if (suivi_.EnAttente()) {
         fin = suivi_.Attente();

@@ -19,6 +19,11 @@ std::string Tfm::NomDuFocus() const {
 }
 
 void Tfm::Rendre(const disposition::FinEvenement& fin) {
+    // A key of the box closes it.
+    if (fin.fermerBoite) {
+        if (auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            boite->accept();
+    }
     if (fin.attente)
         return;
     if (!fin.montrer.empty())
@@ -38,10 +43,6 @@ void Tfm::Rendre(const disposition::FinEvenement& fin) {
     RangerTermes(fin.arret);
     if (fin.description && reponse != nullptr)
         annonceur_.DefinirDescription(reponse, EnUnicode(*fin.description));
-    if (fin.fermerBoite) {
-        if (auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            boite->accept();
-    }
     const QString annonce = fin.lire != nullptr ? Trouver<QPlainTextEdit>(fin.lire)->toPlainText()
                                                 : EnUnicode(fin.annonce);
     QWidget* cible = fin.focus.empty() ? nullptr : Trouver<QWidget>(fin.focus.c_str());

@@ -101,20 +101,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
             fin = partie.Cliquer("demar", surFocus);
             ++totaux.listes;
             break;
-        case Action::Coche2: // the choices can be ticked only while on show
-            if (fenetre.questionVisible) {
+        case Action::Coche2: // the choices can be ticked only while on show, and no box is open
+            if (fenetre.questionVisible && !attente) {
                 fenetre.coche2 = true;
                 fin = partie.Cliquer("RB1", surFocus);
             }
             break;
         case Action::Coche3:
-            if (fenetre.questionVisible) {
+            if (fenetre.questionVisible && !attente) {
                 fenetre.coche3 = true;
                 fin = partie.Cliquer("RB2", surFocus);
             }
             break;
         case Action::Decoche:
-            fenetre.coche2 = fenetre.coche3 = false;
+            if (!attente)
+                fenetre.coche2 = fenetre.coche3 = false;
             break;
         case Action::Clic: {
             const auto i = donnees.ConsumeIntegralInRange<std::uint8_t>(1, 10);

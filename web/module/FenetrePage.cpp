@@ -69,6 +69,9 @@ void FenetrePage::Message(const std::string& texte) {
 }
 
 void Rendre(const disposition::FinEvenement& fin) {
+    // A key of the box closes it, while the event behind it waits.
+    if (fin.fermerBoite)
+        page_fermer_boite();
     if (fin.attente)
         return;
     for (const std::string_view nom : fin.montrer)
@@ -102,8 +105,6 @@ void Rendre(const disposition::FinEvenement& fin) {
     }
     if (!fin.focus.empty())
         page_focaliser(fin.focus.data(), fin.focus.size());
-    if (fin.fermerBoite)
-        page_fermer_boite();
     if (fin.fermer)
         page_fermer();
 }

@@ -32,7 +32,8 @@ public:
     void Message(const std::string& texte) override;
 };
 
-// Draws the end of an event on the page: nothing while a box holds it; else
+// Draws the end of an event on the page: while a box holds it, only the box
+// closed by one of its keys; else
 // the controls shown and hidden, the spoken names that changed, the terms' Tab
 // stop, the answer's description, what is said, where the focus goes.
 void Rendre(const disposition::FinEvenement& fin);
