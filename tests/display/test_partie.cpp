@@ -307,6 +307,12 @@ TEST(Partie, CeQuiSuitUneBoiteLAttend) {
     EXPECT_EQ(f.ecran.Case(1), "9x\xB2");
     EXPECT_FALSE(f.ecran.Visible(1));
     EXPECT_TRUE(f.Demarrer().attente); // nothing else meanwhile
+    // The box's keys: Tab keeps it open, Enter closes it; the event waits still.
+    fin = f.Presser("Tab", "Tab", '\t', jeu::disposition::nomBoite);
+    EXPECT_TRUE(fin.attente && fin.prise && !fin.fermerBoite);
+    fin = f.Presser("Enter", "Enter", '\r', jeu::disposition::nomBoite);
+    EXPECT_TRUE(fin.attente && fin.fermerBoite);
+    EXPECT_EQ(f.ecran.Case(1), "9x\xB2");
     fin = f.partie.FermerBoite();
     EXPECT_FALSE(fin.attente);
     EXPECT_TRUE(fin.boite);
