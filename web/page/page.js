@@ -20,15 +20,20 @@ function NomDuFocus() {
     return "";
 }
 
-// A click on a control: what the pupil has ticked and typed is read, then the
-// module plays it to its end, told which control has the focus.
+// What the pupil has ticked and typed, which the game reads during the event.
+function Lire() {
+    lu.coche[2] = Choix(2).checked;
+    lu.coche[3] = Choix(3).checked;
+    lu.reponse = controles.reponse.value;
+}
+
+// A click on a control: the module plays it to its end, told which control
+// has the focus.
 let joue = false; // a gesture has been played: how to play by keys is no longer said
 function Cliquer(nom) {
     if (fini || boite.open)
         return;
-    lu.coche[2] = Choix(2).checked;
-    lu.coche[3] = Choix(3).checked;
-    lu.reponse = controles.reponse.value;
+    Lire();
     annonce.textContent = "";
     joue = true;
     const n = VersTampon(nom);
@@ -47,11 +52,8 @@ function Presser(evenement) {
     const code = nom.length === 1 ? nom.charCodeAt(0) : 0;
     const drapeaux = (evenement.ctrlKey ? 1 : 0) | (evenement.altKey ? 2 : 0) |
         (evenement.metaKey ? 4 : 0) | (evenement.repeat ? 8 : 0);
-    if (!boite.open) {
-        lu.coche[2] = Choix(2).checked;
-        lu.coche[3] = Choix(3).checked;
-        lu.reponse = controles.reponse.value;
-    }
+    if (!boite.open)
+        Lire();
     // A key that may play clears what the last event said, as a click does,
     // so that the same words said again are heard again.
     const genre = disposition.controles.find((c) => c.nom === focus)?.genre;
